@@ -1,0 +1,34 @@
+#pragma once
+// The browser's non-visible file lister: the files of one directory whose
+// names match a ";"-separated pattern list, ignoring case. Names are raw bytes.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorva {
+
+class FileSource {
+ public:
+  FileSource(std::string path, std::string pattern);
+
+  void SetPath(const std::string& path);
+  // Raises the pattern-change notification, before returning, only when the
+  // pattern really changes.
+  void SetPattern(std::string_view pattern);
+  void OnPatternChanged(std::function<void()> handler);
+  // Lists the directory again, after its contents changed under us.
+  void Reread();
+
+  const std::string& Path() const;
+  const std::string& Pattern() const;
+  int NameCount() const;
+  // The empty text at or past the count.
+  const std::string& NameAt(int index) const;
+
+ private:
+  // Left to the implementation.
+};
+
+}  // namespace quorva

@@ -1,0 +1,82 @@
+#pragma once
+// What the browser core asks of the platform. The window layer provides real
+// implementations; tests provide recording fakes. Paths are raw bytes.
+
+#include <string>
+#include <vector>
+
+namespace quorva {
+
+// Places the main window in or out of the topmost layer, never moving it.
+class WindowPlacer {
+ public:
+  virtual ~WindowPlacer() = default;
+  virtual void KeepTopmost() = 0;    // into the topmost layer, not activated
+  virtual void KeepNormal() = 0;     // back among normal windows, not activated
+  virtual void DropForDialog() = 0;  // out of the topmost layer, activated and raised
+};
+
+// The image box. A load that fails leaves the picture it had.
+class ImageBox {
+ public:
+  virtual ~ImageBox() = default;
+  virtual void LoadPicture(const std::string& path) = 0;
+};
+
+// The desktop's "open" for a file or a directory; the result is not examined.
+class Opener {
+ public:
+  virtual ~Opener() = default;
+  virtual void Open(const std::string& path) = 0;
+};
+
+// Starts the help viewer; a failure to start is ignored.
+class HelpStarter {
+ public:
+  virtual ~HelpStarter() = default;
+  virtual void StartHelp() = 0;
+};
+
+// A mounted file system that the user browses, standing in for a lettered drive.
+struct Drive {
+  std::string root;   // mount point, e.g. "/" or "/media/usb"
+  std::string label;  // what the drive selector shows
+  bool operator==(const Drive&) const = default;
+};
+
+// The process's drives and current directory. Each drive keeps its own
+// current directory, as a lettered drive does.
+class DriveSystem {
+ public:
+  virtual ~DriveSystem() = default;
+  virtual std::vector<Drive> ListDrives() = 0;
+  // The directory this drive was last current in (its root at first).
+  virtual std::string CurrentDirectoryOn(const std::string& driveRoot) = 0;
+  // Makes the drive current: the process moves to its kept directory.
+  virtual bool SetCurrentDrive(const std::string& driveRoot) = 0;
+  // Makes a directory current for the process and for its drive.
+  virtual bool SetCurrentDirectory(const std::string& path) = 0;
+  // The process's current directory at start.
+  virtual std::string ProcessDirectory() = 0;
+};
+
+// Whether a directory can be entered (listed), and its subdirectories.
+class DirectoryReader {
+ public:
+  virtual ~DirectoryReader() = default;
+  virtual bool CanEnter(const std::string& path) = 0;
+  // Names (raw bytes) of the visible subdirectories, in display order.
+  virtual std::vector<std::string> Subdirectories(const std::string& path) = 0;
+};
+
+struct Services {
+  WindowPlacer& placer;
+  ImageBox& imageBox;
+  Opener& opener;
+  HelpStarter& help;
+  DriveSystem& drives;
+  DirectoryReader& directories;
+  std::string programDirectory;  // the directory of the browser's own program file
+};
+
+}  // namespace quorva

@@ -1,0 +1,30 @@
+#pragma once
+// Quorva.dat: the eight user-defined extensions, one line of eight quoted
+// fields. Texts are raw bytes in the system's encoding.
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace quorva {
+
+// UserExt(1)..UserExt(8) live at indexes 0..7.
+using UserExtensions = std::array<std::string, 8>;
+
+// A failure on Quorva.dat; what() names the file and what went wrong.
+class DefinitionsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the eight fields into ext, one after another, so a failure at field k
+// leaves fields 1..k-1 replaced. Throws DefinitionsError when the file is
+// missing, unreadable, or ends before the eighth field begins.
+void LoadDefinitions(const std::string& path, UserExtensions& ext);
+
+// Replaces the file with the one line built from texts. The old file stays
+// whole until the new one is complete. Throws DefinitionsError, leaving the
+// file as it was, when it cannot be written or a text would not read back.
+void SaveDefinitions(const std::string& path, const UserExtensions& texts);
+
+}  // namespace quorva

@@ -1,0 +1,124 @@
+"""A private X session for end-to-end tests: Xvfb with the openbox window
+manager, and the few things a person does in it (look for a window, click,
+type, take a screenshot)."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class XSession:
+    def __init__(self, width=1280, height=1024):
+        self.width, self.height = width, height
+        self.procs = []
+        self.tmp = tempfile.mkdtemp(prefix="quorva-x-")
+        self.env = None
+
+    # -- life -------------------------------------------------------------
+    def __enter__(self):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+             f"{self.width}x{self.height}x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        self.procs.append(xvfb)
+        with os.fdopen(read_fd) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        runtime = os.path.join(self.tmp, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=runtime,
+                        QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.procs.append(subprocess.Popen(["openbox"], env=self.env,
+                                           stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL))
+        # Windows opened before openbox is fully up may stay unexposed.
+        self.wait_for(lambda: "_OB_VERSION" in self.run(["xprop", "-root", "_OB_VERSION"]),
+                      10, "openbox did not start")
+        return self
+
+    def __exit__(self, *exc):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def start(self, argv, cwd=None, extra_env=None):
+        """Starts a program in the session; it is ended with the session."""
+        env = dict(self.env, **(extra_env or {}))
+        proc = subprocess.Popen(argv, cwd=cwd, env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.procs.append(proc)
+        return proc
+
+    # -- looking ----------------------------------------------------------
+    def run(self, argv, check=False):
+        r = subprocess.run(argv, env=self.env, capture_output=True, text=True,
+                           errors="replace")
+        if check and r.returncode != 0:
+            raise RuntimeError(f"{argv[0]} failed: {r.stderr.strip()}")
+        return r.stdout
+
+    @staticmethod
+    def wait_for(predicate, timeout, what):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = predicate()
+            if value:
+                return value
+            time.sleep(0.05)
+        raise AssertionError(what)
+
+    def find_windows(self, name):
+        """Ids of the mapped windows whose title is exactly name."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name",
+                        "^" + re.escape(name) + "$"])
+        return [int(w) for w in out.split()]
+
+    def wait_for_window(self, name, timeout=15):
+        return self.wait_for(lambda: (self.find_windows(name) or [None])[0],
+                             timeout, f"no window named {name!r} appeared")
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window's client area on the screen."""
+        out = self.run(["xdotool", "getwindowgeometry", "--shell", str(window)], check=True)
+        values = dict(line.split("=", 1) for line in out.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def net_wm_state(self, window):
+        return self.run(["xprop", "-id", str(window), "_NET_WM_STATE"])
+
+    def active_window(self):
+        out = self.run(["xdotool", "getactivewindow"]).strip()
+        return int(out) if out else None
+
+    def screenshot(self, path, window=None):
+        target = str(window) if window else "root"
+        self.run(["import", "-window", target, path], check=True)
+        return path
+
+    def pixel(self, path, x, y):
+        """(r, g, b) of one pixel of a PNG."""
+        out = self.run(["convert", path, "-format",
+                        f"%[fx:int(255*p{{{x},{y}}}.r)],%[fx:int(255*p{{{x},{y}}}.g)],"
+                        f"%[fx:int(255*p{{{x},{y}}}.b)]", "info:"], check=True)
+        return tuple(int(v) for v in out.strip().split(","))
+
+    # -- doing ------------------------------------------------------------
+    def click(self, window, x, y, button=1, repeat=1):
+        """Clicks at (x, y) of a window's client area."""
+        self.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y),
+                  "click", "--repeat", str(repeat), "--delay", "80", str(button)], check=True)
+
+    def key(self, window, *keys):
+        self.run(["xdotool", "key", "--window", str(window), *keys], check=True)
