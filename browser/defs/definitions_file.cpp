@@ -129,7 +129,12 @@ void RefuseUnwritable(const std::string& path, const UserExtensions& texts) {
 
 // A fresh file beside the target, so the rename that replaces it stays on
 // one file system.
-std::pair<File, std::string> CreateTemporary(const std::string& path) {
+struct Temporary {
+  File file;
+  std::string name;
+};
+
+Temporary CreateTemporary(const std::string& path) {
   std::random_device seed;
   std::mt19937_64 random(seed());
   int error = 0;
@@ -162,17 +167,17 @@ void LoadDefinitions(const std::string& path, UserExtensions& ext) {
 void SaveDefinitions(const std::string& path, const UserExtensions& texts) {
   RefuseUnwritable(path, texts);
   const std::string line = Line(texts);
-  auto [file, temporary] = CreateTemporary(path);
-  auto fail = [&path, &temporary](int error) {
-    std::remove(temporary.c_str());
+  Temporary temporary = CreateTemporary(path);
+  auto fail = [&](int error) {
+    std::remove(temporary.name.c_str());
     Fail(path, "に保存できません: " + Reason(error));
   };
-  if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size() ||
-      std::fflush(file.get()) != 0) {
+  std::FILE* f = temporary.file.get();
+  if (std::fwrite(line.data(), 1, line.size(), f) != line.size() || std::fflush(f) != 0) {
     fail(errno);
   }
-  if (std::fclose(file.release()) != 0) fail(errno);
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
+  if (std::fclose(temporary.file.release()) != 0) fail(errno);
+  if (std::rename(temporary.name.c_str(), path.c_str()) != 0) fail(errno);
 }
 
 }  // namespace quorva
