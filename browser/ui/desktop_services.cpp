@@ -5,8 +5,12 @@
 
 namespace quorva::ui {
 
-void DesktopOpener::Open(const std::string& path) { platform::OpenWithDesktop(path); }
+void DesktopOpener::Open(const std::string& path) {
+  platform::OpenWithDesktop(path);
+}
 
-void CompanionHelpStarter::StartHelp() { platform::StartCompanion("QHelp", programDirectory_); }
+void CompanionHelpStarter::StartHelp() {
+  platform::StartCompanion("QHelp", programDirectory_);
+}
 
 }  // namespace quorva::ui

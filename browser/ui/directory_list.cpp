@@ -43,8 +43,7 @@ void DirectoryList::ShowEntries(const std::vector<DirEntryView>& entries,
   clear();
   int currentRow = -1;
   for (const DirEntryView& entry : entries) {
-    auto* item = new QListWidgetItem(entry.open ? openIcon : closedIcon,
-                                     DisplayText(entry.name));
+    auto* item = new QListWidgetItem(entry.open ? openIcon : closedIcon, DisplayText(entry.name));
     item->setData(kPathRole, ToBytes(entry.path));
     item->setData(kDepthRole, entry.depth);
     if (entry.path == currentPath) currentRow = count();

@@ -12,8 +12,7 @@ DriveBox::DriveBox(QWidget* parent) : QComboBox(parent) {
 
 void DriveBox::ShowDrives(const std::vector<Drive>& drives) {
   clear();
-  for (const Drive& drive : drives)
-    addItem(DisplayText(drive.label), ToBytes(drive.root));
+  for (const Drive& drive : drives) addItem(DisplayText(drive.label), ToBytes(drive.root));
 }
 
 void DriveBox::ShowDrive(const std::string& root) {

@@ -90,14 +90,16 @@ void MainWindow::BuildControls() {
   QPalette black = dir1_->palette();
   black.setColor(QPalette::Text, Qt::black);
   dir1_->setPalette(black);
-  check2_ = Place<QCheckBox>(client, "Check2", TwipsRect(2520, 120, 1935, 255), u"常に手前に表示"_qs);
+  check2_ =
+      Place<QCheckBox>(client, "Check2", TwipsRect(2520, 120, 1935, 255), u"常に手前に表示"_qs);
 
   picture1_ = Place<QWidget>(client, "Picture1", TwipsRect(2400, 480, 2535, 4455));
   picture1_->setFocusPolicy(Qt::TabFocus);
   MakeWhite(picture1_);
   for (int i = 0; i < kRowCount; ++i) {
     const int height = i < 2 ? 200 : 195;
-    komoku_[i] = Place<RowLabel>(picture1_, u"Komoku(%1)"_qs.arg(i), TwipsRect(0, 200 * i, 2535, height));
+    komoku_[i] =
+        Place<RowLabel>(picture1_, u"Komoku(%1)"_qs.arg(i), TwipsRect(0, 200 * i, 2535, height));
     komoku_[i]->SetColours(Qt::white, platform::ToQColor(i == 4 ? 0x00000000 : kButtonText));
   }
 
@@ -106,18 +108,22 @@ void MainWindow::BuildControls() {
   command2_->setFont(arrows);
   command3_ = Place<QPushButton>(client, "Command3", TwipsRect(4920, 2640, 375, 2295), u"↓"_qs);
   command3_->setFont(arrows);
-  check1_ = Place<QCheckBox>(client, "Check1", TwipsRect(5280, 120, 1695, 255), u"プレビューする"_qs);
+  check1_ =
+      Place<QCheckBox>(client, "Check1", TwipsRect(5280, 120, 1695, 255), u"プレビューする"_qs);
   check3_ = Place<QCheckBox>(client, "Check3", TwipsRect(7080, 120, 1335, 255), u"拡張ビュー"_qs);
   BuildPreview();
 
   label2_ = Place<QLabel>(client, "Label2", TwipsRect(5400, 3360, 1215, 255), u"表示ﾌｧｲﾙ欄"_qs);
   list1_ = Place<CategoryList>(client, "List1", TwipsRect(5400, 3600, 1935, 1320));
   list1_->addItem(u"All Files"_qs);
-  command9_ = Place<QPushButton>(client, "Command9", TwipsRect(7560, 3480, 1215, 375), u"定義する"_qs);
-  command10_ = Place<QPushButton>(client, "Command10", TwipsRect(7560, 3960, 1215, 375), u"Help"_qs);
+  command9_ =
+      Place<QPushButton>(client, "Command9", TwipsRect(7560, 3480, 1215, 375), u"定義する"_qs);
+  command10_ =
+      Place<QPushButton>(client, "Command10", TwipsRect(7560, 3960, 1215, 375), u"Help"_qs);
   command8_ = Place<QPushButton>(client, "Command8", TwipsRect(7560, 4440, 1215, 375), u"終了"_qs);
   // Below the client area: never seen, but it takes the focus and the space bar.
-  command1_ = Place<QPushButton>(client, "Command1", TwipsRect(4320, 6360, 1095, 255), u"Command1"_qs);
+  command1_ =
+      Place<QPushButton>(client, "Command1", TwipsRect(4320, 6360, 1095, 255), u"Command1"_qs);
 }
 
 void MainWindow::BuildPreview() {
@@ -139,7 +145,8 @@ void MainWindow::BuildPreview() {
   label1_->setAlignment(Qt::AlignCenter);
   label1_->setFont(platform::GothicFont(24));
 
-  text1_ = Place<QPlainTextEdit>(picture2_, "Text1", TwipsRect(0, 0, 3315, 2715).translated(inside));
+  text1_ =
+      Place<QPlainTextEdit>(picture2_, "Text1", TwipsRect(0, 0, 3315, 2715).translated(inside));
   text1_->setReadOnly(true);
   text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -150,11 +157,10 @@ void MainWindow::BuildPreview() {
 
 void MainWindow::SetTabOrder() {
   // File1 has no widget: it is never visible, so the order passes it over.
-  QWidget* const order[] = {dir1_,     drive1_,   command1_, command9_, command8_, command10_,
-                            picture1_, picture2_, text1_,    check1_,   list1_,    check2_,
-                            command2_, command3_, check3_};
-  for (size_t i = 0; i + 1 < std::size(order); ++i)
-    setTabOrder(order[i], order[i + 1]);
+  QWidget* const order[] = {dir1_,      drive1_,   command1_, command9_, command8_,
+                            command10_, picture1_, picture2_, text1_,    check1_,
+                            list1_,     check2_,   command2_, command3_, check3_};
+  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   dir1_->setFocus();
 }
 
@@ -163,7 +169,9 @@ void MainWindow::StartUp() {
   Apply();
 }
 
-void MainWindow::StartTimer() { timer1_->start(); }
+void MainWindow::StartTimer() {
+  timer1_->start();
+}
 
 void MainWindow::Tick() {
   browser_->RunTick();

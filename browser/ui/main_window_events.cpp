@@ -39,16 +39,19 @@ void MainWindow::BindEvents() {
   connect(command1_, &QPushButton::clicked, this, [&core] { core.OpenSelected(); });
   connect(findChild<QAction*>("joho_menu"), &QAction::triggered, this,
           &MainWindow::OpenVersionDialog);
-  connect(findChild<QAction*>("syuryou_menu"), &QAction::triggered, this,
-          &MainWindow::ExitProgram);
+  connect(findChild<QAction*>("syuryou_menu"), &QAction::triggered, this, &MainWindow::ExitProgram);
   // Not an event of the window's definition: the shown directory changed on disk.
   connect(watcher_, &platform::DirectoryWatcher::changed, this,
           [&core] { core.DirectoryContentsChanged(); });
 }
 
-void MainWindow::OpenDefinitionDialog() { browser_->SuspendStacking(); }
+void MainWindow::OpenDefinitionDialog() {
+  browser_->SuspendStacking();
+}
 
-void MainWindow::OpenVersionDialog() { browser_->OpenVersionDialog(); }
+void MainWindow::OpenVersionDialog() {
+  browser_->OpenVersionDialog();
+}
 
 void MainWindow::ExitProgram() {
   timer1_->stop();
