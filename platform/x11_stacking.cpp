@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/dialog_window.h"
 #include "platform/x11_connection.h"
 
 namespace quorva::platform {
@@ -127,9 +128,7 @@ void X11Stacking::KeepNormal() {
 
 void X11Stacking::DropForDialog() {
   impl_->Place(false);
-  impl_->window->show();
-  impl_->window->raise();
-  impl_->window->activateWindow();
+  BringToFront(impl_->window);
 }
 
 }  // namespace quorva::platform
