@@ -35,6 +35,8 @@ const EditCase kEdits[] = {
     {"wide characters count one each", 4, "", 0, "", "拡張子です", "拡張子で"},
 };
 
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
+
 class ExtensionBoxEdits : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(ExtensionBoxEdits, KeepOnlyWhatMayBeTyped) {
