@@ -3,7 +3,6 @@ definition dialog, and the help viewer's contents and usage pages.
 Usage: screenshots.py BIN_DIR DOCS_DIR"""
 
 import os
-import subprocess
 import sys
 import tempfile
 
