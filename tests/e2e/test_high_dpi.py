@@ -132,6 +132,8 @@ def help_window_probes(w):
     return probes
 
 
+@unittest.skipUnless(all(os.path.exists(os.path.join(BIN, p)) for p in ("Quorva11", "QHelp")),
+                     "both programs are needed")
 class HighDpiTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
