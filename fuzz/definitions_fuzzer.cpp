@@ -1,9 +1,9 @@
 // Any bytes as Quorva.dat: loading either gives eight fields or a
 // DefinitionsError, and saving what was loaded reads back the same.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "browser/defs/definitions_file.h"
 

@@ -21,9 +21,9 @@ bool ValidUtf8(std::string_view s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text =
-      quorva::DecodeTextPreview({reinterpret_cast<const char*>(data), size});
+  const std::string text = quorva::DecodeTextPreview({reinterpret_cast<const char*>(data), size});
   if (!ValidUtf8(text)) __builtin_trap();
-  if (text.find('\r') != std::string::npos || text.find('\0') != std::string::npos) __builtin_trap();
+  if (text.find('\r') != std::string::npos || text.find('\0') != std::string::npos)
+    __builtin_trap();
   return 0;
 }

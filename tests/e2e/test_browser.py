@@ -10,6 +10,7 @@ import tempfile
 import time
 import unittest
 
+from screen_image import capture, centre, menu_bar_height, twips_rect
 from xsession import XSession
 
 BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "../../build/bin"))
@@ -19,10 +20,6 @@ NAVY = (0, 0, 128)
 # Records its arguments, each ended by a NUL byte, in <itself>.rec.
 RECORDER = ('#!/bin/sh\nfor a in "$@"; do printf \'%s\\0\' "$a"; done > "$0.tmp"\n'
             '/bin/mv "$0.tmp" "$0.rec"\n')
-
-
-def px(twips):
-    return int(twips / 15.0 + 0.5)
 
 
 def bmp(width, height, rgb):
@@ -87,14 +84,12 @@ class BrowserTest(unittest.TestCase):
         path = self.bin + ":" + os.environ.get("PATH", "/usr/bin:/bin")
         self.proc = self.x.start([program], cwd=self.dir, extra_env={"PATH": path})
         self.window = self.x.wait_for_window(TITLE)
-        _, _, width, height = self.x.geometry(self.window)
-        self.assertEqual(width, 593)
-        self.menu = height - 334  # the client area lies below the menu bar
-        self.shot_count = 0
+        self.assertEqual(self.x.geometry(self.window)[2], 593)
+        self.menu = menu_bar_height(self.x, self.window, 5010)
 
     def at(self, left, top, width, height):
         """The middle of a control given in twips, in window coordinates."""
-        return px(left + width / 2), self.menu + px(top + height / 2)
+        return centre(twips_rect(left, top, width, height, dy=self.menu))
 
     def row(self, i):
         return self.at(2400, 480 + 200 * i, 2535, 195)
@@ -102,19 +97,15 @@ class BrowserTest(unittest.TestCase):
     def click(self, point, repeat=1):
         self.x.click(self.window, point[0], point[1], repeat=repeat)
 
-    def shot(self):
-        self.shot_count += 1
-        return self.x.screenshot(os.path.join(self.tmp, f"shot{self.shot_count}.png"), self.window)
-
     def colour(self, point):
-        return self.x.pixel(self.shot(), point[0], point[1])
+        return capture(self.x, self.window).pixel(*point)
 
     def wait_colour(self, point, rgb, what):
         # Near the row's left edge, where no letter is drawn.
         self.x.wait_for(lambda: self.colour(point) == rgb, 10, what)
 
     def row_edge(self, i):
-        return px(2400) + 2, self.row(i)[1]
+        return twips_rect(2400, 0, 0, 0)[0] + 2, self.row(i)[1]
 
     # -- tests --------------------------------------------------------------
     def test_clicks_move_the_highlight_and_paging_moves_ten_files(self):
@@ -152,7 +143,8 @@ class BrowserTest(unittest.TestCase):
         self.write("b.txt", b"hello")
         self.start()
         middle = self.at(5400, 480, 3375, 2775)
-        corner = (px(5400) + 10, self.menu + px(480) + 10)
+        left, top, _, _ = twips_rect(5400, 480, 3375, 2775, dy=self.menu)
+        corner = (left + 10, top + 10)
         self.wait_colour(corner, (255, 255, 255), "the preview pane is not white at start")
         self.click(self.at(5280, 120, 1695, 255))  # プレビューする
         self.wait_colour(middle, (255, 0, 0), "the bitmap was not previewed")
@@ -196,7 +188,11 @@ class BrowserTest(unittest.TestCase):
         self.proc = self.x.start([os.path.join(programs, "Quorva11")], cwd=self.dir)
         box = self.x.wait_for_window("QuorvaExplorer")
         self.assertEqual(self.x.find_windows(TITLE), [])
-        self.x.key(box, "Return")
+        # The message box takes Return once it has the focus.
+        def closed():
+            self.x.run(["xdotool", "windowactivate", "--sync", str(box), "key", "Return"])
+            return self.proc.poll() is not None
+        self.x.wait_for(closed, 10, "the message box did not close")
         _, err = self.proc.communicate(timeout=10)
         self.assertEqual(self.proc.returncode, 1)
         self.assertIn(os.path.join(programs, "Quorva.dat").encode(), err)

@@ -1,16 +1,14 @@
-// GoogleTest's main inside a QApplication on the offscreen platform, with the
-// Japanese fonts the window asks for.
+// Window tests run offscreen, with the Japanese faces the layouts were drawn for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdlib>
 
 #include "platform/fonts.h"
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   // Repaints are then done by the next processEvents(), not after a 5 ms delay.
-  ::setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 1);
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", QByteArrayLiteral("0"));
   QApplication app(argc, argv);
   quorva::platform::InstallJapaneseFonts();
   ::testing::InitGoogleTest(&argc, argv);
