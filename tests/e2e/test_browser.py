@@ -186,7 +186,7 @@ class BrowserTest(unittest.TestCase):
         os.makedirs(programs)
         shutil.copy(os.path.join(BIN, "Quorva11"), programs)
         self.proc = self.x.start([os.path.join(programs, "Quorva11")], cwd=self.dir)
-        box = self.x.wait_for_window("QuorvaExplorer")
+        box = self.x.wait_for_window("Quorva11")
         self.assertEqual(self.x.find_windows(TITLE), [])
         # The message box takes Return once it has the focus.
         def closed():

@@ -1,9 +1,13 @@
 // Each control event runs the one operation it is bound to, and the controls
 // without an operation change nothing.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <algorithm>
 
+#include "browser/defs/definition_dialog.h"
+#include "browser/ui/version_dialog.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
@@ -14,7 +18,7 @@ auto Trace(const BrowserState& s, const MainWindowModel& m, const FakeOpener& o,
            int exits) {
   return std::make_tuple(s.SelectedRow, s.TopIndex, s.PreviewOn, s.NeedsRedraw, s.StackMode,
                          m.check2, m.check3, m.drive1, m.dir1Path, m.list1Selected, o.opened,
-                         h.started, exits);
+                         h.starts, exits);
 }
 
 struct Binding {
@@ -22,6 +26,14 @@ struct Binding {
   std::function<void(WindowTest&)> act;
   std::function<void(WindowTest&)> expect;
 };
+
+// Whether a dialog of this kind is shown.
+template <typename Dialog>
+bool Shown() {
+  const auto windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [](QWidget* w) { return dynamic_cast<Dialog*>(w) && w->isVisible(); });
+}
 
 // Down one page, with the redraw it asked for already done.
 void PageDownFirst(WindowTest& t) {
@@ -57,14 +69,20 @@ const Binding kBindings[] = {
      [](WindowTest& t) { EXPECT_TRUE(t.Model().check3); }},
     {"Command9 click: OpenDefinitionDialog",
      [](WindowTest& t) { t.Click(t.Find<QWidget>("Command9")); },
-     [](WindowTest& t) { EXPECT_EQ(t.State().StackMode, Suspended); }},
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().StackMode, Suspended);
+       EXPECT_TRUE(Shown<DefinitionDialog>());
+     }},
     {"Command10 click: StartHelp", [](WindowTest& t) { t.Click(t.Find<QWidget>("Command10")); },
-     [](WindowTest& t) { EXPECT_EQ(t.help.started, 1); }},
+     [](WindowTest& t) { EXPECT_EQ(t.help.starts, 1); }},
     {"Command8 click: ExitProgram", [](WindowTest& t) { t.Click(t.Find<QWidget>("Command8")); },
      [](WindowTest& t) { EXPECT_EQ(t.exits, 1); }},
     {"joho_menu chosen: OpenVersionDialog",
      [](WindowTest& t) { t.Find<QAction>("joho_menu")->trigger(); },
-     [](WindowTest& t) { EXPECT_EQ(t.State().StackMode, Suspended); }},
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().StackMode, Suspended);
+       EXPECT_TRUE(Shown<VersionDialog>());
+     }},
     {"syuryou_menu chosen: ExitProgram",
      [](WindowTest& t) { t.Find<QAction>("syuryou_menu")->trigger(); },
      [](WindowTest& t) { EXPECT_EQ(t.exits, 1); }},
@@ -111,7 +129,7 @@ TEST_F(WindowTest, EachEventRunsItsOperation) {
     drives.drives = {{"/", "/"}, {dir.path(), "second"}};
     window.reset();
     opener.opened.clear();
-    help.started = exits = 0;
+    help.starts = exits = 0;
     OpenNumbered(30);
     binding.act(*this);
     binding.expect(*this);

@@ -10,36 +10,16 @@
 #include <initializer_list>
 #include <memory>
 
-#include "browser/core/directory_reader.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/row_label.h"
+#include "tests/core/fakes.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::ui {
 
-struct FakeOpener : Opener {
-  std::vector<std::string> opened;
-  void Open(const std::string& path) override { opened.push_back(path); }
-};
-
-struct FakeHelp : HelpStarter {
-  int started = 0;
-  void StartHelp() override { ++started; }
-};
-
-struct FakeDrives : DriveSystem {
-  std::vector<Drive> drives{{"/", "/"}};
-  std::string start;
-  std::vector<std::string> madeCurrent;
-  std::vector<Drive> ListDrives() override { return drives; }
-  std::string CurrentDirectoryOn(const std::string& root) override { return root; }
-  bool SetCurrentDrive(const std::string&) override { return true; }
-  bool SetCurrentDirectory(const std::string& path) override {
-    madeCurrent.push_back(path);
-    return true;
-  }
-  std::string ProcessDirectory() override { return start; }
-};
+using testing::FakeDrives;
+using testing::FakeHelp;
+using testing::FakeOpener;
 
 class WindowTest : public ::testing::Test {
  public:
@@ -51,7 +31,7 @@ class WindowTest : public ::testing::Test {
   void Open() {
     programDir.Write("Quorva.dat",
                      "\"exe\",\"txt\",\"zip\",\"lzh\",\"bmp\",\"jpg\",\"doc\",\"log\"\r\n");
-    drives.start = dir.path();
+    drives.processDirectory = dir.path();
     window = std::make_unique<MainWindow>(
         WindowServices{opener, help, drives, directories, programDir.path(), [this] { ++exits; }});
     window->StartUp();
