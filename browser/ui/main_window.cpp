@@ -89,7 +89,10 @@ void MainWindow::BuildControls() {
   client->setObjectName("client");
   client->setFixedSize(TwipsRect(0, 0, 8895, 5010).size());
   setCentralWidget(client);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, so no maximize
+  // Fixed before the window is first mapped, so that the window manager
+  // offers neither resizing nor a maximize button.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
 
   drive1_ = Place<DriveBox>(client, "Drive1", TwipsRect(120, 120, 2175, 300));
   dir1_ = Place<DirectoryList>(client, "Dir1", TwipsRect(120, 480, 2175, 4440));

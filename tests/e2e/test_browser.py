@@ -123,6 +123,14 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(read_record(self.xdg_open),
                          [os.fsencode(os.path.join(self.dir, "f13.txt"))])
 
+    def test_window_offers_minimize_and_close_but_no_maximize(self):
+        self.start()
+        actions = self.x.run(["xprop", "-id", str(self.window), "_NET_WM_ALLOWED_ACTIONS"])
+        for wanted in ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"):
+            self.assertIn(wanted, actions)
+        for unwanted in ("MAXIMIZE", "_NET_WM_ACTION_RESIZE"):
+            self.assertNotIn(unwanted, actions)
+
     def test_double_click_hands_odd_names_to_the_opener_unchanged(self):
         names = [b"a it's $(touch x) #1 %20.txt", b"b \xff\xfe not utf-8.txt", b"-c`id`.dat"]
         for name in names:
