@@ -65,6 +65,7 @@ MainWindow::MainWindow(WindowServices services)
                                                 services_.directories, services_.programDirectory});
   watcher_ = new platform::DirectoryWatcher(this);
   timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
   timer1_->setInterval(1);
   timer1_->setTimerType(Qt::PreciseTimer);
   BindEvents();
@@ -180,6 +181,11 @@ void MainWindow::StartUp() {
 
 void MainWindow::StartTimer() {
   timer1_->start();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  timer1_->stop();
+  QMainWindow::closeEvent(event);
 }
 
 void MainWindow::Tick() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "browser/defs/definition_dialog.h"
@@ -98,6 +99,16 @@ const Binding kBindings[] = {
        EXPECT_EQ(t.State().TopIndex, 0);
        EXPECT_TRUE(t.State().NeedsRedraw);
      }},
+    {"List1 selection moved by the keyboard: CategoryListClick",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       QTest::keyClick(t.Find<QWidget>("List1"), Qt::Key_Down);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.Model().list1Selected, 1);
+       EXPECT_EQ(t.State().TopIndex, 0);
+       EXPECT_TRUE(t.State().NeedsRedraw);
+     }},
     {"List1 gains the focus: CategoryListFocus",
      [](WindowTest& t) {
        PageDownFirst(t);
@@ -142,6 +153,15 @@ QPoint FreePoint(QWidget* widget) {
     for (int x = widget->width() - 2; x > 0; --x)
       if (!widget->childAt(x, y)) return {x, y};
   return {};
+}
+
+TEST_F(WindowTest, ClosingTheWindowFromItsFrameStopsTheTicksOnly) {
+  OpenNumbered(3);
+  window->StartTimer();
+  const auto before = Trace(State(), Model(), opener, help, exits);
+  window->close();
+  EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
+  EXPECT_EQ(Trace(State(), Model(), opener, help, exits), before);
 }
 
 TEST_F(WindowTest, ControlsWithoutAnOperationChangeNothing) {
