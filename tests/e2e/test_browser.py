@@ -4,6 +4,7 @@ pressed, and the screen looked at."""
 
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import tempfile
@@ -186,8 +187,14 @@ class BrowserTest(unittest.TestCase):
             self.skipTest("QHelp is not built in this tree yet")
         self.start()
         self.click(self.at(7560, 3960, 1215, 375))
-        self.x.wait_for(lambda: self.x.run(["xdotool", "search", "--onlyvisible", "--class",
-                                            "QHelp"]).split(), 15, "no help window appeared")
+        windows = self.x.wait_for(lambda: self.x.run(["xdotool", "search", "--onlyvisible",
+                                                      "--class", "QHelp"]).split(),
+                                  15, "no help window appeared")
+        # The viewer is not ours to wait for; it goes so it hides nothing later.
+        for window in windows:
+            pid = self.x.run(["xdotool", "getwindowpid", window]).strip()
+            if pid:
+                os.kill(int(pid), signal.SIGTERM)
 
     def test_missing_definitions_file_is_reported_before_the_window_shows(self):
         programs = os.path.join(self.tmp, "programs")

@@ -72,6 +72,7 @@ class Window:
         self.x, self.scale = x, scale
         self.id = x.wait_for_window(title)
         self.dy = menu_bar_height(x, self.id, client_height_twips, scale)
+        self.size = x.geometry(self.id)[2:]  # the session is gone when the probes are compared
         self.image = self.settled()
 
     def settled(self):
@@ -189,7 +190,7 @@ class HighDpiTest(unittest.TestCase):
             colours[scale] = [text_colour(w.image, w.rect(2400, 480 + 200 * i, 2535,
                                                           200 if i < 2 else 195))
                               for i in range(22)]
-            width, height = w.x.geometry(w.id)[2:]
+            width, height = w.size
             with self.subTest(scale=scale):
                 self.assertLessEqual(abs(width - round(593 * scale)), 1)
                 self.assertLessEqual(abs(height - w.dy - round(334 * scale)), 1)
