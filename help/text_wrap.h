@@ -1,0 +1,25 @@
+#pragma once
+// Line breaking of the viewer's labels. Japanese text breaks between any two
+// characters; a run of Latin letters, digits and signs is kept whole unless it
+// is longer than a line. Blanks take their width and flow onto the next line
+// like any other character, so that an overlay made of blanks and words wraps
+// exactly as the body under it.
+
+#include <vector>
+
+namespace quorva::help {
+
+struct WrapItem {
+  double advance;
+  bool latin = false;    // part of a run kept on one line
+  bool newline = false;  // ends its line
+};
+
+struct WrapPlace {
+  int line;
+  double x;
+};
+
+std::vector<WrapPlace> WrapText(const std::vector<WrapItem>& items, double width);
+
+}  // namespace quorva::help
