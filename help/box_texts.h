@@ -8,8 +8,8 @@
 namespace quorva::help {
 
 inline std::string ReqBoxText() {
-  return "WIN95/NT。" + std::string(8, ' ') + "ただし" + std::string(36, ' ') + "が必要。" +
-         "さらに新しい版もあれば、なお良いです。";
+  return "WIN95/NT。" + std::string(8, ' ') + "ただし" + std::string(34, ' ') + "が必要。" +
+         "新しい版(Ver2.0)ならなお良し。";
 }
 
 inline constexpr const char* kReqBoxNote = "QRUN.DLL";  // nanka

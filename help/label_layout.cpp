@@ -24,6 +24,18 @@ bool IsLatin(const QString& c) {
   return c.size() == 1 && c[0] > u' ' && c[0] <= u'~';
 }
 
+// Marks that never begin a line.
+bool IsClosing(const QString& c) {
+  return QStringView(u"、。，．）」』！？").contains(c);
+}
+
+WrapItem Item(const QString& c, const QString& previous, const QFontMetricsF& metrics,
+              double blank) {
+  if (c == u"\n") return {0, false, true};
+  const bool joins = IsClosing(c) || (IsLatin(c) && IsLatin(previous));
+  return {c == u" " ? blank : metrics.horizontalAdvance(c), joins, false};
+}
+
 }  // namespace
 
 LabelLayout LayOutLabel(const QString& text, const QFont& font, double width) {
@@ -35,11 +47,8 @@ LabelLayout LayOutLabel(const QString& text, const QFont& font, double width) {
   const std::vector<QString> chars = Characters(text);
   std::vector<WrapItem> items;
   items.reserve(chars.size());
-  for (const QString& c : chars) {
-    if (c == u"\n")
-      items.push_back({0, false, true});
-    else
-      items.push_back({c == u" " ? blank : metrics.horizontalAdvance(c), IsLatin(c), false});
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    items.push_back(Item(chars[i], i > 0 ? chars[i - 1] : QString(), metrics, blank));
   }
   const std::vector<WrapPlace> places = WrapText(items, width);
   LabelLayout layout{{}, em, metrics.ascent()};

@@ -10,12 +10,12 @@ std::vector<WrapPlace> WrapText(const std::vector<WrapItem>& items, double width
   double x = 0;
   std::size_t lineStart = 0, runStart = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const bool continuesRun = i > 0 && items[i].latin && items[i - 1].latin;
+    const bool continuesRun = i > 0 && items[i].joinsPrevious;
     if (!continuesRun) runStart = i;
     if (i > lineStart && x + items[i].advance > width) {
       ++line;
       x = 0;
-      // A Latin run that began on the full line moves down whole.
+      // A run that began on the full line moves down whole.
       lineStart = continuesRun && runStart > lineStart ? runStart : i;
       for (std::size_t j = lineStart; j < i; ++j) {
         placed[j] = {line, x};

@@ -1,9 +1,10 @@
 #pragma once
 // Line breaking of the viewer's labels. Japanese text breaks between any two
-// characters; a run of Latin letters, digits and signs is kept whole unless it
-// is longer than a line. Blanks take their width and flow onto the next line
-// like any other character, so that an overlay made of blanks and words wraps
-// exactly as the body under it.
+// characters, except before a character that joins the one before it (a
+// closing mark, or the next letter of a Latin word): such a run moves to the
+// next line whole unless it is longer than a line. Blanks take their width and flow onto the next
+// line like any other character, so that an overlay made of blanks and words wraps exactly as the
+// body under it.
 
 #include <vector>
 
@@ -11,8 +12,8 @@ namespace quorva::help {
 
 struct WrapItem {
   double advance;
-  bool latin = false;    // part of a run kept on one line
-  bool newline = false;  // ends its line
+  bool joinsPrevious = false;  // no line break just before it
+  bool newline = false;        // ends its line
 };
 
 struct WrapPlace {

@@ -99,9 +99,9 @@ struct WordOnGap {
 };
 
 const WordOnGap kWords[] = {
-    {3, Colour::Blue, "表示ﾌｧｲﾙ欄", "から選びます"},
+    {3, Colour::Blue, "表示ﾌｧｲﾙ欄", "から選べます"},
     {3, Colour::Blue, "ボタン", "を押すと"},
-    {3, Colour::Blue, "ﾌﾟﾚﾋﾞｭｰ を ﾁｪｯｸ", "すると、テキスト"},
+    {3, Colour::Blue, "ﾌﾟﾚﾋﾞｭｰ を ﾁｪｯｸ", "すると、ﾃｷｽﾄ"},
     {3, Colour::Red, "ﾗﾝﾀｲﾑの新版があれば", "、更に"},
     {3, Colour::Blue, "拡張ﾋﾞｭｰ", "にもチェック"},
     {4, Colour::Red, "一切の責任を負わないもの", "とします"},
@@ -118,7 +118,9 @@ TEST(OverlayFit, EveryColouredWordLiesOnItsGap) {
     const QString overlay = Q(w.colour == Colour::Blue ? row.blueOverlay : row.redOverlay);
     const QString word = QString::fromUtf8(w.word);
     SCOPED_TRACE(QString("page %1, %2").arg(w.page).arg(word).toStdString());
-    const int gapStart = RunStartBefore(body, int(body.indexOf(QString::fromUtf8(w.after))));
+    const int after = int(body.indexOf(QString::fromUtf8(w.after)));
+    ASSERT_GT(after, 0) << "no text after the gap";
+    const int gapStart = RunStartBefore(body, after);
     const LabelLayout bodyLayout = LayOutLabel(body, TextFont(), width);
     const int at = int(overlay.indexOf(word));
     ASSERT_GE(at, 0);
@@ -177,6 +179,7 @@ TEST(OverlayFit, LabelsPlacedOverGapsLieOnThem) {
 // The text after a line filler starts at the left edge of the next line.
 void ExpectFillerEndsLine(const QString& text, const QFont& font, double width, const char* after) {
   const int next = int(text.indexOf(QString::fromUtf8(after)));
+  ASSERT_GT(next, 0) << after << " not found";
   const int fillerStart = RunStartBefore(text, next);
   SCOPED_TRACE(
       (text.mid(next, 6) + QString(" after the filler at %1").arg(fillerStart)).toStdString());
@@ -204,6 +207,29 @@ TEST(OverlayFit, LineFillersEndTheirLines) {
   }
   ExpectFillerEndsLine(QString::fromStdString(ReqBoxText()), LargeFont(), Width(kReqText),
                        "ただし");
+}
+
+}  // namespace
+}  // namespace quorva::help
+
+namespace quorva::help {
+namespace {
+
+// No text runs out of the bottom of its label.
+TEST(OverlayFit, EveryTextFitsItsLabel) {
+  const auto expectFits = [](const QString& text, const QFont& font, const TwipsBox& box) {
+    const QRect rect = box.Pixels();
+    const LabelLayout layout = LayOutLabel(text, font, rect.width());
+    const int lines = layout.chars.empty() ? 0 : layout.chars.back().line + 1;
+    EXPECT_LE(lines * layout.linePitch, rect.height()) << text.left(12).toStdString();
+  };
+  for (const PageRow& row : PageTable()) {
+    for (std::string_view text : {row.body, row.blueOverlay, row.redOverlay}) {
+      expectFits(Q(text), TextFont(), kBody);
+    }
+  }
+  expectFits(QString::fromStdString(ReqBoxText()), LargeFont(), kReqText);
+  expectFits(QString::fromStdString(EnvBoxText()), TextFont(), kEnvText);
 }
 
 }  // namespace

@@ -7,13 +7,16 @@
 namespace quorva::help {
 namespace {
 
-// A text in a toy script: 'J' a wide character (10), 'a' a Latin letter (5),
-// '_' a blank (3), '/' a line end.
+// A text in a toy script: 'J' a wide character (10), 'a' a Latin letter (5)
+// that joins a letter before it, ',' a closing mark (5), '_' a blank (3), '/'
+// a line end.
 std::vector<WrapItem> Items(const std::string& text) {
   std::vector<WrapItem> items;
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == 'J') items.push_back({10});
-    if (c == 'a') items.push_back({5, true});
+    if (c == 'a') items.push_back({5, i > 0 && text[i - 1] == 'a'});
+    if (c == ',') items.push_back({5, true});
     if (c == '_') items.push_back({3});
     if (c == '/') items.push_back({0, false, true});
   }
@@ -40,6 +43,8 @@ TEST(TextWrap, BreaksAsTheLabelsDo) {
       {"a Latin run moves down whole", "JJaaaa", 35, "001111"},
       {"a run longer than a line breaks inside", "aaaaaaaaa", 20, "000011112"},
       {"a run at the line start is not moved", "aaaaaJ", 20, "000011"},
+      {"a closing mark takes the character before it down", "JJJ,", 30, "0011"},
+      {"a closing mark after a Latin word takes the word down", "Jaa,", 20, "0111"},
       {"a line end starts a new line", "J/J", 100, "001"},
       {"a first character wider than the line keeps its line", "JJ", 5, "01"},
   };
