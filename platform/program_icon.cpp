@@ -33,6 +33,8 @@ QPixmap ProgramIconPixmap() {
   return pixmap;
 }
 
-QIcon ProgramIcon() { return QIcon(ProgramIconPixmap()); }
+QIcon ProgramIcon() {
+  return QIcon(ProgramIconPixmap());
+}
 
 }  // namespace quorva::platform

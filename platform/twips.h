@@ -9,7 +9,9 @@
 
 namespace quorva::platform {
 
-inline int TwipsToPixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+inline int TwipsToPixels(int twips) {
+  return static_cast<int>(std::lround(twips / 15.0));
+}
 
 inline QRect TwipsRect(int left, int top, int width, int height) {
   const int x0 = TwipsToPixels(left), y0 = TwipsToPixels(top);
@@ -17,7 +19,9 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(x0, y0, x1 - x0, y1 - y0);
 }
 
-inline QPoint TwipsPoint(int x, int y) { return QPoint(TwipsToPixels(x), TwipsToPixels(y)); }
+inline QPoint TwipsPoint(int x, int y) {
+  return QPoint(TwipsToPixels(x), TwipsToPixels(y));
+}
 
 inline QLine TwipsLine(int x1, int y1, int x2, int y2) {
   return QLine(TwipsPoint(x1, y1), TwipsPoint(x2, y2));

@@ -3,6 +3,7 @@
 // C++; the window layer forwards events here and applies Model() after each
 // tick.
 
+#include <array>
 #include <string>
 
 #include "browser/core/browser_state.h"
@@ -16,6 +17,9 @@ class Browser {
  public:
   // Stands on the process's current drive and directory, pattern "*.*".
   explicit Browser(Services services);
+  // The file source's notification refers back to this object.
+  Browser(const Browser&) = delete;
+  Browser& operator=(const Browser&) = delete;
 
   // Throws DefinitionsError when Quorva.dat cannot be read.
   void StartUp();
@@ -63,10 +67,27 @@ class Browser {
   const FileSource& Files() const { return files_; }
 
  private:
+  // The steps of RunTick, in their order.
+  void StackingStep();
+  void ApplyCategory();
+  void RewriteCategoryTexts();
+  void ReadCategorySelection();
+  void RefreshPage();
+  void WriteRows();
+  void ColourRows();
+  void PreviewStep();
+  void ReadTextPreview();
+
+  void FormDirectoryEntries();
+  // CurrentDir followed by name, into out.
+  void FormPath(const std::string& name, std::string& out) const;
+
   Services services_;
   BrowserState state_;
   MainWindowModel model_;
   FileSource files_;
+  std::string patternBuffer_;  // the pattern of Category, formed anew each tick
+  std::array<std::string, 8> colourPatterns_;
 };
 
 }  // namespace quorva

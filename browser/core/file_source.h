@@ -2,6 +2,7 @@
 // The browser's non-visible file lister: the files of one directory whose
 // names match a ";"-separated pattern list, ignoring case. Names are raw bytes.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,17 @@ class FileSource {
   const std::string& NameAt(int index) const;
 
  private:
-  // Left to the implementation.
+  void ReadDirectory();
+  void Filter();
+
+  std::string path_;
+  std::string pattern_;
+  std::function<void()> onPatternChanged_;
+  // The directory's files as read, once per path or reread, and their
+  // display order; a new pattern only filters that order again.
+  std::vector<std::string> all_;
+  std::vector<std::uint32_t> order_;  // indexes into all_
+  std::vector<std::uint32_t> shown_;  // those of order_ that match
 };
 
 }  // namespace quorva

@@ -31,10 +31,10 @@ struct RowView {
 // One line of the directory list: an ancestor of the path (open folder), the
 // path itself, or one of its subdirectories.
 struct DirEntryView {
-  std::string path;  // full path, raw bytes
-  std::string name;  // what the line shows, raw bytes ("/" for the root)
-  int depth = 0;     // indentation level
-  bool open = false; // ancestors and the current directory are open folders
+  std::string path;   // full path, raw bytes
+  std::string name;   // what the line shows, raw bytes ("/" for the root)
+  int depth = 0;      // indentation level
+  bool open = false;  // ancestors and the current directory are open folders
   bool operator==(const DirEntryView&) const = default;
 };
 

@@ -1,0 +1,102 @@
+// Construction, start-up, the tick, and moving through drives and directories.
+#include "browser/core/browser.h"
+
+#include <algorithm>
+
+#include "browser/core/category_table.h"
+#include "browser/core/directory_list.h"
+#include "browser/core/drives.h"
+
+namespace quorva {
+
+Browser::Browser(Services services)
+    : services_(std::move(services)), files_(services_.drives.ProcessDirectory(), "*.*") {
+  model_.drives = services_.drives.ListDrives();
+  model_.dir1Path = NormalisedDirectory(files_.Path(), "/");
+  model_.drive1 = DriveOf(model_.drives, model_.dir1Path);
+  model_.list1Rows = {kAllFilesText};
+  FormDirectoryEntries();
+  files_.OnPatternChanged([this] { PatternChanged(); });
+}
+
+void Browser::StartUp() {
+  state_.StackMode = Normal;
+  state_.AppDir = services_.programDirectory;
+  if (!state_.AppDir.ends_with('/')) state_.AppDir.push_back('/');
+  state_.DefsPath = state_.AppDir + "Quorva.dat";
+  LoadDefinitions(state_.DefsPath, state_.UserExt);
+  state_.Category = kAllFiles;
+  state_.NeedsRedraw = true;
+  for (const std::string& ext : state_.UserExt) model_.list1Rows.push_back(ext + kUserRowSuffix);
+  model_.list1Selected = 0;
+  state_.TopIndex = 0;
+  state_.FileCount = files_.NameCount();
+  state_.LastShown = std::min(state_.FileCount, 21);
+}
+
+void Browser::RunTick() {
+  StackingStep();
+  ApplyCategory();
+  RewriteCategoryTexts();
+  ReadCategorySelection();
+  RefreshPage();
+  PreviewStep();
+}
+
+void Browser::SelectDrive(const std::string& root) {
+  model_.drive1 = root;
+  ChangeDrive();
+}
+
+// A drive that cannot be entered keeps the page where it was; the selector
+// still shows the drive chosen.
+void Browser::ChangeDrive() {
+  const std::string root = model_.drive1;
+  EnterDirectory(services_.drives.CurrentDirectoryOn(root));
+  model_.drive1 = root;
+  services_.drives.SetCurrentDrive(root);
+  state_.StackMode = Normal;
+  state_.TopIndex = 0;
+}
+
+bool Browser::EnterDirectory(const std::string& path) {
+  std::string dir = NormalisedDirectory(path, model_.dir1Path);
+  // The list's path does not change, so the page stays where it is.
+  if (dir == model_.dir1Path) return true;
+  if (!services_.directories.CanEnter(dir)) return false;
+  model_.dir1Path = std::move(dir);
+  // The directory list can climb off a mounted drive; the selector follows.
+  std::string drive = DriveOf(model_.drives, model_.dir1Path);
+  if (!drive.empty()) model_.drive1 = std::move(drive);
+  FormDirectoryEntries();
+  ChangeDirectory();
+  return true;
+}
+
+void Browser::ChangeDirectory() {
+  files_.SetPath(model_.dir1Path);
+  services_.drives.SetCurrentDirectory(model_.dir1Path);
+  state_.NeedsRedraw = true;
+  state_.SelectedRow = 0;
+  state_.TopIndex = 0;
+}
+
+void Browser::DirectoryContentsChanged() {
+  files_.Reread();
+  FormDirectoryEntries();
+  state_.NeedsRedraw = true;
+}
+
+void Browser::FormDirectoryEntries() {
+  model_.dir1Entries =
+      DirectoryLines(model_.dir1Path, services_.directories.Subdirectories(model_.dir1Path));
+  ++model_.dir1Revision;
+}
+
+void Browser::FormPath(const std::string& name, std::string& out) const {
+  out.assign(model_.dir1Path);
+  if (!out.ends_with('/')) out.push_back('/');
+  out.append(name);
+}
+
+}  // namespace quorva

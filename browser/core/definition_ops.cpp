@@ -1,0 +1,24 @@
+// The core side of the definition dialog.
+#include "browser/core/browser.h"
+
+namespace quorva {
+
+UserExtensions Browser::LoadDefinitionDialog() {
+  LoadDefinitions(state_.DefsPath, state_.UserExt);
+  return state_.UserExt;
+}
+
+// The file is written first: when that fails nothing here changes and the
+// dialog, which shows the error, stays open.
+void Browser::AcceptDefinitions(const UserExtensions& texts) {
+  SaveDefinitions(state_.DefsPath, texts);
+  state_.UserExt = texts;
+  state_.NeedsRedraw = true;
+  state_.StackMode = Normal;
+}
+
+void Browser::CancelDefinitions() {
+  state_.StackMode = Normal;
+}
+
+}  // namespace quorva

@@ -1,0 +1,85 @@
+// The preview step: choose what to show of CurrentFile, and load it only
+// when the file chosen for loading has changed.
+#include "browser/core/browser.h"
+#include "browser/core/match_pattern.h"
+#include "browser/core/text_decoding.h"
+#include "browser/core/text_file.h"
+
+namespace quorva {
+namespace {
+
+bool Matches(const std::string& path, const char* a, const char* b) {
+  return MatchPattern(path, a) || MatchPattern(path, b);
+}
+
+}  // namespace
+
+void Browser::PreviewStep() {
+  if (!state_.PreviewOn) {
+    model_.image1Visible = false;
+    model_.text1Visible = false;
+    model_.picture2Visible = true;
+    return;
+  }
+  const std::string& file = state_.CurrentFile;
+  const bool changed = file != state_.LastPreviewed;
+  PreviewModeValue mode = NoPreview;
+  if (MatchPattern(file, "*.bmp")) {
+    mode = changed ? LoadBitmap : ShowImage;
+  } else if (model_.check3 && Matches(file, "*.jpg", "*.gif")) {
+    mode = changed ? LoadExtImage : ShowImage;
+  } else if (Matches(file, "*.txt", "*.log")) {
+    mode = changed ? LoadText : ShowText;
+  }
+  if (mode != NoPreview && changed) state_.LastPreviewed = file;
+  state_.PreviewMode = mode;
+
+  switch (mode) {
+    case LoadBitmap:
+    case LoadExtImage:
+      model_.image1Visible = true;
+      model_.picture2Visible = false;
+      services_.imageBox.LoadPicture(file);
+      state_.PreviewMode = ShowImage;
+      break;
+    case ShowImage:
+      model_.image1Visible = true;
+      model_.picture2Visible = false;
+      break;
+    case ShowText:
+      model_.image1Visible = false;
+      model_.text1Visible = true;
+      break;
+    case LoadText:
+      model_.image1Visible = false;
+      model_.picture2Visible = true;
+      model_.text1Visible = true;
+      ReadTextPreview();
+      state_.PreviewMode = ShowText;
+      break;
+    default:
+      model_.image1Visible = false;
+      model_.picture2Visible = true;
+      model_.text1Visible = false;
+      break;
+  }
+}
+
+// Reads a bounded prefix rather than the whole file: a huge log must not
+// exhaust memory. A file that cannot be read gives an empty text.
+void Browser::ReadTextPreview() {
+  if (state_.PreviewMode != LoadText) return;
+  model_.text1 = DecodeTextPreview(ReadFilePrefix(state_.CurrentFile, kTextPreviewLimit));
+  ++model_.text1Revision;
+}
+
+void Browser::TogglePreview(bool checked) {
+  model_.check1 = checked;
+  state_.PreviewOn = !state_.PreviewOn;
+}
+
+void Browser::ExtendedViewClick(bool checked) {
+  model_.check3 = checked;
+}
+
+}  // namespace quorva

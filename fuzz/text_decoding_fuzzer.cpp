@@ -1,0 +1,29 @@
+// Any bytes as a text preview: the result is always valid UTF-8 without a
+// CR or a NUL, so the text box can show it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "browser/core/text_decoding.h"
+
+namespace {
+bool ValidUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text = quorva::DecodeTextPreview({reinterpret_cast<const char*>(data), size});
+  if (!ValidUtf8(text)) __builtin_trap();
+  if (text.find('\r') != std::string::npos || text.find('\0') != std::string::npos)
+    __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,47 @@
+#include "browser/core/text_decoding.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+struct DecodeCase {
+  const char* name;
+  std::string bytes;
+  std::string expected;  // UTF-8
+  friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DecodeTextPreviewCases : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTextPreviewCases, Decodes) {
+  EXPECT_EQ(DecodeTextPreview(GetParam().bytes), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeTextPreviewCases,
+    ::testing::Values(DecodeCase{"empty", "", ""}, DecodeCase{"ascii", "hello", "hello"},
+                      DecodeCase{"utf8_kept", "日本語 ﾃｷｽﾄ", "日本語 ﾃｷｽﾄ"},
+                      DecodeCase{"utf8_bom_dropped", "\xEF\xBB\xBFok", "ok"},
+                      // "日本" in Shift-JIS, and half-width katakana "ﾃｷｽﾄ".
+                      DecodeCase{"shift_jis", "\x93\xfa\x96\x7b \xc3\xb7\xbd\xc4", "日本 ﾃｷｽﾄ"},
+                      // Backslash and tilde stay ASCII, as file paths in such texts need.
+                      DecodeCase{"shift_jis_ascii_range", "C:\\dir\\~ \x82\xa0", "C:\\dir\\~ あ"},
+                      DecodeCase{"utf16le_bom", std::string("\xFF\xFE\x2C\x67\x0A\x00", 6), "本\n"},
+                      DecodeCase{"utf16be_bom_surrogates",
+                                 std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6), "😀"},
+                      DecodeCase{"crlf_and_lone_cr", "a\r\nb\rc\n", "a\nb\nc\n"},
+                      DecodeCase{"cr_at_end", "a\r", "a\n"},
+                      DecodeCase{"nul_shown", std::string("a\0b", 3),
+                                 "a\xEF\xBF\xBD"
+                                 "b"},
+                      // Neither UTF-8 nor Shift-JIS: UTF-8 with a mark for each stray byte.
+                      DecodeCase{"neither", "ok\xFF\xFEx", "ok\xEF\xBF\xBD\xEF\xBF\xBDx"},
+                      // A character cut off by the end of a bounded read does not change
+                      // how the rest is decoded.
+                      DecodeCase{"utf8_cut_at_end", "日本\xE8\xAA", "日本"},
+                      DecodeCase{"shift_jis_cut_at_end", "\x93\xfa\x96", "日"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace quorva
