@@ -1,10 +1,11 @@
 #pragma once
 // Places and sizes of the help window's controls, in twips, each relative to
-// the control that holds it, and the fonts of its texts.
+// the control that holds it, and the fonts and colours of its controls.
 
 #include <QFont>
 #include <QLine>
 #include <QRect>
+#include <cstdint>
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -47,6 +48,13 @@ inline constexpr TwipsBox kReqText{120, 600, 2535, 1455};    // Label7
 inline constexpr TwipsBox kReqNote{120, 1185, 1455, 375};    // nanka, over Label7's gap
 inline constexpr TwipsBox kEnvHeading{120, 120, 1215, 255};  // Label14
 inline constexpr TwipsBox kEnvText{120, 480, 2175, 1455};    // Label15
+
+// Colours as 0x00BBGGRR, or 0x800000nn for a colour of the system's.
+inline constexpr std::uint32_t kWindowBackground = 0x80000005;
+inline constexpr std::uint32_t kWindowText = 0x80000008;
+inline constexpr std::uint32_t kGreen = 0x00008000;  // links and their underlines
+inline constexpr std::uint32_t kWhite = 0x00FFFFFF;
+inline constexpr std::uint32_t kShadowGrey = 0x00E0E0E0;
 
 inline QFont TextFont() {
   return platform::GothicFont(12);

@@ -62,7 +62,8 @@ HelpWindow::HelpWindow(TopmostPlacement* placement)
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing
   auto* inside = new QWidget(container_);
   inside->setGeometry(container_->contentsRect());
-  new LineControl(inside, "Line1", kButtonBarLine.Pixels(), palette().color(QPalette::WindowText));
+  new LineControl(inside, "Line1", kButtonBarLine.Pixels(),
+                  platform::ToQColor(kWindowText, palette()));
   title_ = new TextLabel(inside, "Main_Logo", kTitle.Pixels(), TitleFont());
   BuildButtons(inside);
   auto* scrollBar = new QScrollBar(Qt::Vertical, inside);

@@ -2,18 +2,13 @@
 
 #include "help/box_texts.h"
 #include "help/help_layout.h"
+#include "help/page_table.h"
 #include "platform/colours.h"
 #include "platform/program_icon.h"
 
 namespace quorva::help {
 
 namespace {
-
-constexpr std::uint32_t kWindowBackground = 0x80000005;
-constexpr std::uint32_t kGreen = 0x00008000;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kShadowGrey = 0x00E0E0E0;
-constexpr std::uint32_t kWindowText = 0x80000008;
 
 const char* const kContactText =
     "ﾒｰﾙ:\n  quorva@example.jp\n  QVX01234@example.net\nﾎｰﾑﾍﾟｰｼﾞ:\n  www.example.jp/quorva/";
@@ -112,7 +107,7 @@ QColor Colour(std::uint32_t value) {
 }
 
 TextLabel* Label(QWidget* parent, const char* name, const TwipsBox& box, const QFont& font,
-                 const QString& text, std::uint32_t colour = 0x80000012) {
+                 const QString& text, std::uint32_t colour = kButtonText) {
   auto* label = new TextLabel(parent, name, box.Pixels(), font);
   label->SetText(text);
   label->SetColour(Colour(colour));
@@ -142,7 +137,7 @@ PictureBox* Box(QWidget* parent, const char* name, const TwipsBox& box) {
 PictureBox* LogoBox(QWidget* parent) {
   auto* logo = new PictureBox(parent, "Picture6", kLogoBox.Pixels(), Colour(kWhite));
   logo->SetPicture(platform::ProgramIconPixmap());
-  Label(logo, "Label19", kProductName, platform::PopFont(18), "QuorvaExplorer Ver1.1", 0x00FF0000);
+  Label(logo, "Label19", kProductName, platform::PopFont(18), "QuorvaExplorer Ver1.1", kBlue);
   Label(logo, "Label20", kCopyright, TextFont(), kCopyrightText);
   return logo;
 }
@@ -153,8 +148,8 @@ PageArea BuildPageArea(QWidget* parent) {
   PageArea page{};
   page.area = new PictureBox(parent, "Picture1", kPageArea.Pixels(), Colour(kWindowBackground));
   QWidget* area = page.area;
-  page.red = Label(area, "Label6", kBody, TextFont(), "", 0x000000FF);
-  page.blue = Label(area, "Label5", kBody, TextFont(), "", 0x00FF0000);
+  page.red = Label(area, "Label6", kBody, TextFont(), "", kRed);
+  page.blue = Label(area, "Label5", kBody, TextFont(), "", kBlue);
   page.body = Label(area, "Label2(0)", kBody, TextFont(), "");
   new LineControl(area, "Line2", kPageTopLine.Pixels(), Colour(kWindowText));
   for (int i = 0; i < kLinkCount; ++i) {
@@ -167,7 +162,7 @@ PageArea BuildPageArea(QWidget* parent) {
   page.reqBox = Box(area, "Picture2(0)", kReqBox);
   page.reqLabels = {
       Label(page.reqBox, "Label7", kReqText, LargeFont(), QString::fromStdString(ReqBoxText())),
-      Label(page.reqBox, "nanka", kReqNote, LargeFont(true), kReqBoxNote, 0x000000FF),
+      Label(page.reqBox, "nanka", kReqNote, LargeFont(true), kReqBoxNote, kRed),
       Label(page.reqBox, "Label17", kReqHeading, HeadingFont(), "動作条件"),
   };
   page.logo = LogoBox(area);

@@ -12,6 +12,7 @@ from xsession import XSession
 TITLE = "QuorvaExplorer のヘルプ"
 CONTAINER_HEIGHT = 497  # the client area below the menu bar
 BORDER = 2              # the sunken border of the container
+PREV, NEXT = 256, 320   # the left edges of "<<(&<)" and ">>(&>)"
 
 
 class HelpViewerTest(unittest.TestCase):
@@ -43,6 +44,11 @@ class HelpViewerTest(unittest.TestCase):
     def title_is_red(self):
         return self.red_share(self.shot(), 20, 30, 300, 35) > 0.01
 
+    def button_enabled(self, left):
+        """Whether a button of the bar draws its caption in black, not greyed."""
+        pixels = self.region(self.shot(), left + 8, 3, 48, 13)
+        return any(sum(pixels[i:i + 3]) < 150 for i in range(0, len(pixels), 3))
+
     def body(self):
         return hashlib.sha1(self.region(self.shot(), 8, 70, 377, 380)).hexdigest()
 
@@ -55,7 +61,7 @@ class HelpViewerTest(unittest.TestCase):
         self.x.click(self.win, BORDER + x, self.top + y)
 
     def press_next(self):
-        self.click(352, 9)
+        self.click(NEXT + 32, 9)
 
     def press_contents(self):
         self.click(32, 9)
@@ -76,13 +82,15 @@ class HelpViewerTest(unittest.TestCase):
     def test_pages_through_with_next_and_the_contents_links(self):
         pages = [self.body()]
         self.assertTrue(self.title_is_red())
+        self.assertFalse(self.button_enabled(PREV))
+        self.assertTrue(self.button_enabled(NEXT))
         for _ in range(6):
             self.press_next()
             pages.append(self.wait_for_body_other_than(pages[-1]))
             self.assertFalse(self.title_is_red())
         self.assertEqual(len(set(pages)), 7, "two pages look the same")
-        self.press_next()  # disabled on the last page
-        self.assertEqual(self.body(), pages[-1])
+        self.x.wait_for(lambda: not self.button_enabled(NEXT), 10, ">> stays enabled on page 7")
+        self.assertTrue(self.button_enabled(PREV))
         self.press_contents()
         self.x.wait_for(lambda: self.body() == pages[0], 10, "contents did not return to page 1")
         self.assertTrue(self.title_is_red())
