@@ -51,6 +51,18 @@ HelpWindow::HelpWindow(TopmostPlacement* placement)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   BuildMenus();
+  QWidget* inside = BuildContainer();
+  page_ = BuildPageArea(inside);
+  Bind();
+  Apply(StartView());
+  move(platform::TwipsPoint(kFirstLeft, kFirstTop));
+  container_->setFocus();
+}
+
+HelpWindow::~HelpWindow() = default;
+
+// Container_Pic fills the client area; its controls lie inside its border.
+QWidget* HelpWindow::BuildContainer() {
   container_ = new QFrame(this);
   container_->setObjectName("Container_Pic");
   container_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -70,14 +82,8 @@ HelpWindow::HelpWindow(TopmostPlacement* placement)
   scrollBar->setObjectName("VScroll1");
   scrollBar->setGeometry(kScrollBar.Pixels());
   scrollBar->setEnabled(false);
-  page_ = BuildPageArea(inside);
-  Bind();
-  Apply(StartView());
-  move(platform::TwipsPoint(kFirstLeft, kFirstTop));
-  container_->setFocus();
+  return inside;
 }
-
-HelpWindow::~HelpWindow() = default;
 
 void HelpWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu("ﾌｧｲﾙ(&F)");

@@ -28,6 +28,7 @@ class HelpWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  QWidget* BuildContainer();
   void BuildButtons(QWidget* container);
   void Bind();
   void Apply(const HelpView& view);
