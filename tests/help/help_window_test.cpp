@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+#include "help/help_layout.h"
 #include "help/help_window.h"
+#include "help/label_layout.h"
 #include "help/page_table.h"
 #include "help/text_label.h"
 
@@ -150,6 +152,48 @@ TEST_F(HelpWindowTest, ClicksReachTheTopmostVisibleControl) {
     window_->Tick();
     const bool open = Shown("Picture2(0)") || Shown("Picture4");
     EXPECT_EQ(open, c.staysOpen);
+  }
+}
+
+// The body and its overlays share one rectangle and one font, so they wrap
+// alike; and the drawn coloured word stands where the layout puts its gap.
+TEST_F(HelpWindowTest, ColouredWordsAreDrawnOnTheirGaps) {
+  for (const char* overlay : {"Label5", "Label6"}) {
+    EXPECT_EQ(Control(overlay)->geometry(), Control("Label2(0)")->geometry());
+    EXPECT_EQ(Control(overlay)->font(), Control("Label2(0)")->font());
+  }
+  const struct {
+    std::int16_t page;
+    QColor colour;
+    const char* after;  // the body's text just after the gap
+  } cases[] = {{5, Qt::blue, "まで指定"}, {6, Qt::red, "です。ご感想"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    SetUp();
+    GoTo(c.page);
+    const QString body = window_->findChild<TextLabel*>("Label2(0)")->Text();
+    const LabelLayout layout = LayOutLabel(body, TextFont(), kBody.Pixels().width());
+    int first = int(body.indexOf(QString::fromUtf8(c.after)));
+    int last = first - 1;
+    while (body[first - 1] == u' ') --first;
+    const PlacedChar &start = layout.chars[first], &end = layout.chars[last];
+    ASSERT_EQ(start.line, end.line);
+    // The overlays lie under the body, so look at the page area they share.
+    const QImage image = Control("Picture1")->grab(Control("Label2(0)")->geometry()).toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor px = image.pixelColor(x, y);
+        const bool tinted = c.colour == Qt::blue ? px.blue() > 200 && px.red() < 120
+                                                 : px.red() > 200 && px.blue() < 120;
+        if (tinted && px.green() < 120) ink |= QRect(x, y, 1, 1);
+      }
+    }
+    ASSERT_FALSE(ink.isNull()) << "no coloured word drawn";
+    EXPECT_GE(ink.left(), std::floor(start.x));
+    EXPECT_LE(ink.right(), std::ceil(end.x + end.advance));
+    EXPECT_GE(ink.top(), start.line * layout.linePitch);
+    EXPECT_LE(ink.bottom(), (start.line + 1) * layout.linePitch);
   }
 }
 
