@@ -108,6 +108,16 @@ class HelpViewerTest(unittest.TestCase):
         self.x.wait_for(box_shown, 10, "the box did not open")
         self.x.wait_for(lambda: not box_shown(), 15, "the box did not close by itself")
 
+    def test_a_second_start_opens_a_window_of_its_own(self):
+        second = self.x.start([os.path.join(os.environ["QUORVA_BIN"], "QHelp")])
+        self.x.wait_for(lambda: len(self.x.find_windows(TITLE)) == 2, 15, "no second window")
+        # The window manager closes the first window on Alt+F4.
+        self.x.run(["xdotool", "windowactivate", "--sync", str(self.win)], check=True)
+        self.x.run(["xdotool", "key", "alt+F4"], check=True)
+        self.assertEqual(self.proc.wait(10), 0)
+        self.assertIsNone(second.poll())
+        self.assertEqual(len(self.x.find_windows(TITLE)), 1)
+
     def test_ends_from_its_file_menu(self):
         self.x.key(self.win, "alt+f")
         # The window is gone before the key is released, so xdotool reports an error.
