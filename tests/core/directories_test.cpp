@@ -55,6 +55,14 @@ TEST_F(Directories, ARelativePathIsTakenFromTheShownDirectory) {
   EXPECT_EQ(f.model().dir1Path, other);
 }
 
+TEST_F(Directories, EnteringTheShownDirectoryAgainKeepsThePage) {
+  const auto revision = f.model().dir1Revision;
+  EXPECT_TRUE(f.browser->EnterDirectory(f.files + "/"));
+  EXPECT_EQ(f.model().dir1Revision, revision);
+  EXPECT_EQ(f.state().TopIndex, 10);
+  EXPECT_TRUE(f.drives.calls.empty());
+}
+
 TEST_F(Directories, ADirectoryThatCannotBeEnteredChangesNothing) {
   f.directories.unenterable.insert(other);
   const BrowserState before = f.state();

@@ -54,6 +54,8 @@ TEST(FileSource, PatternsIgnoreCaseAsADirectorySearchDoes) {
       {"*.", {"e"}},  // an empty extension: names without a dot
       {"e.*", {"e"}},
       {"?.t", {"h.t"}},
+      {"*A*.TXT", {"a.txt"}},
+      {"*t*.bak", {"g.txt.bak"}},
       {"*.gz", {"f.tar.gz"}},
       {"*.zip", {}},
       {"", {}},

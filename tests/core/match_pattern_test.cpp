@@ -36,6 +36,13 @@ const Case kCases[] = {
     {"mississippi", "*sip*", true},
     {"mississippi", "m*iss*ppi", true},
     {"mississippi", "m*iss*ppx", false},
+    {"abcabd", "*a?d", true},
+    {"xaxbxc", "*a*b*c", true},
+    {"xaxbx", "*a*b*c", false},
+    {"xAxbxc", "*a*b*c", false},
+    {"abc", "a*", true},
+    {"a", "*?", true},
+    {"", "*?", false},
     // Digits.
     {"a1", "a#", true},
     {"ab", "a#", false},

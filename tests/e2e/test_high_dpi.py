@@ -1,0 +1,208 @@
+"""At QT_SCALE_FACTOR 1.25, 1.5 and 2 both windows look like the one at 1,
+only larger: every file row, caption and coloured word is there, in its
+colour, at the scaled place and of the scaled size, so nothing is clipped,
+lost or shifted."""
+
+import collections
+import os
+import tempfile
+import unittest
+
+from sample_folder import make_sample_folder
+from screen_image import capture, menu_bar_height, twips_rect
+from xsession import XSession
+
+BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "..", "..",
+                                                "build", "bin"))
+SCALES = (1.25, 1.5, 2.0)
+
+# The colours a file row's name can take: the eight extension colours, the
+# button text of other rows and the white of the highlighted row.
+ROW_COLOURS = {
+    "red": (255, 0, 0), "blue": (0, 0, 255), "olive": (128, 128, 0), "green": (0, 128, 0),
+    "purple": (128, 0, 128), "maroon": (128, 0, 0), "navy": (0, 0, 128),
+    "teal": (0, 128, 128), "black": (0, 0, 0), "white": (255, 255, 255),
+}
+
+
+def near(rgb, target, tolerance=48):
+    return all(abs(a - b) <= tolerance for a, b in zip(rgb, target))
+
+
+def dark(rgb):
+    return sum(rgb) < 3 * 110
+
+
+def coloured(target):
+    return lambda rgb: near(rgb, target)
+
+
+def background(image, rect):
+    counts = collections.Counter(image.pixel(x, y) for y in range(rect[1], rect[3], 2)
+                                 for x in range(rect[0], rect[2], 2))
+    return counts.most_common(1)[0][0]
+
+
+def text_colour(image, rect):
+    """The named colour that most of a row's text is drawn in, or None for an
+    empty row."""
+    bg = background(image, rect)
+    counts = collections.Counter()
+    for y in range(rect[1], rect[3]):
+        for x in range(rect[0], rect[2]):
+            rgb = image.pixel(x, y)
+            if near(rgb, bg, 90):
+                continue
+            for name, target in ROW_COLOURS.items():
+                if near(rgb, target, 40):
+                    counts[name] += 1
+    return counts.most_common(1)[0][0] if counts else None
+
+
+def inset(rect, by):
+    return (rect[0] + by, rect[1] + by, rect[2] - by, rect[3] - by)
+
+
+class Window:
+    """One program at one scale: what its probes find on its screenshot."""
+
+    def __init__(self, x, argv, cwd, title, client_height_twips, scale):
+        env = {"QT_SCALE_FACTOR": str(scale)}
+        self.proc = x.start(argv, cwd=cwd, extra_env=env)
+        self.x, self.scale = x, scale
+        self.id = x.wait_for_window(title)
+        self.dy = menu_bar_height(x, self.id, client_height_twips, scale)
+        self.image = self.settled()
+
+    def settled(self):
+        # The ticks keep repainting; two captures alike mean it has settled.
+        previous = [capture(self.x, self.id)]
+
+        def same():
+            image = capture(self.x, self.id)
+            alike = image.data == previous[0].data
+            previous[0] = image
+            return image if alike else None
+        return self.x.wait_for(same, 15, "the window did not settle")
+
+    def rect(self, left, top, width, height):
+        return twips_rect(left, top, width, height, self.scale, self.dy)
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(10)
+
+
+def main_window_probes(w):
+    """(name, rect, is_ink) for the main window's rows and captions."""
+    probes = []
+    for i in range(22):
+        row = w.rect(2400, 480 + 200 * i, 2535, 200 if i < 2 else 195)
+        bg = background(w.image, row)
+        probes.append((f"Komoku({i})", row, lambda rgb, bg=bg: not near(rgb, bg, 90)))
+    for name, rect in [("Check2", (2520, 120, 1935, 255)), ("Check1", (5280, 120, 1695, 255)),
+                       ("Check3", (7080, 120, 1335, 255)), ("Label2", (5400, 3360, 1215, 255)),
+                       ("Label1", (5640, 1440, 2775, 615)), ("List1", (5400, 3600, 1935, 1320))]:
+        probes.append((name, w.rect(*rect), dark))
+    for name, rect in [("Command9", (7560, 3480, 1215, 375)), ("Command10", (7560, 3960, 1215, 375)),
+                       ("Command8", (7560, 4440, 1215, 375))]:
+        probes.append((name, inset(w.rect(*rect), round(4 * w.scale)), dark))
+    return probes
+
+
+GREEN, RED, BLUE = (0, 128, 0), (255, 0, 0), (0, 0, 255)
+LINKS = {"Label1": (240, 1080, 2055, 255), "Label13": (240, 1440, 1215, 255),
+         "label3": (240, 2040, 975, 255), "Label4": (240, 2400, 1095, 255),
+         "Label9": (240, 2760, 975, 255), "Label11": (240, 3120, 975, 255),
+         "Label16": (240, 3720, 975, 255), "Label12": (240, 4200, 735, 255)}
+
+
+def help_window_probes(w):
+    """The contents page: its red title, its green links and underlines, the
+    coloured words of its text and the blue product name of the logo box."""
+    page = lambda left, top, width, height: w.rect(left, 960 + top, width, height)  # noqa: E731
+    probes = [("Main_Logo", w.rect(0, 360, 6255, 615), coloured(RED))]
+    for name, (left, top, width, height) in LINKS.items():
+        # The link and its underline, drawn just below it.
+        probes.append((name, page(left, top, width, height + 60), coloured(GREEN)))
+    body = page(120, 240, 5655, 5895)
+    probes += [("Label2(0)", body, dark), ("Label5", body, coloured(BLUE)),
+               ("Label6", body, coloured(RED)),
+               ("Label19", page(720 + 600, 5280 + 60, 3975, 495), coloured(BLUE))]
+    return probes
+
+
+@unittest.skipUnless(all(os.path.exists(os.path.join(BIN, p)) for p in ("Quorva11", "QHelp")),
+                     "both programs are needed")
+class HighDpiTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory(prefix="quorva-dpi-")
+        cls.sample = os.path.join(cls.tmp.name, "sample")
+        make_sample_folder(cls.sample, extra_files=12)  # more than a page
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def shots(self, program, title, client_height_twips, probes):
+        """What each probe finds at scale 1 and at each other scale, one
+        window at a time so none hides another."""
+        found = {}
+        with XSession(2200, 1600) as x:
+            for scale in (1.0,) + SCALES:
+                w = Window(x, [os.path.join(BIN, program)], self.sample, title,
+                           client_height_twips, scale)
+                found[scale] = (w, {name: (rect, w.image.ink_box(rect, is_ink))
+                                    for name, rect, is_ink in probes(w)})
+                w.close()
+        return found
+
+    def assert_scaled_like_one(self, found, empty_allowed=()):
+        base = found[1.0][1]
+        for name in empty_allowed:
+            if base[name][1] is None:
+                del base[name]
+        self.assertTrue(any(box for _, box in base.values()), "nothing was drawn at scale 1")
+        for scale in SCALES:
+            for name, (rect, box1) in base.items():
+                with self.subTest(scale=scale, probe=name):
+                    rect_s, box = found[scale][1][name]
+                    if box1 is None:
+                        self.assertIsNone(box, "drawn only at the larger scale")
+                        continue
+                    self.assertIsNotNone(box, "not drawn")
+                    # Where the ink sits inside its control, scaled; glyphs are
+                    # hinted at each size, so a pixel or two and a few per cent.
+                    for edge, (a, b) in enumerate(zip(box1, box)):
+                        origin1, origin = rect[edge % 2], rect_s[edge % 2]
+                        size = box[2] - box[0] if edge % 2 == 0 else box[3] - box[1]
+                        expected = origin + (a - origin1) * scale
+                        self.assertLessEqual(abs(b - expected), 2 + scale + 0.06 * size,
+                                             f"edge {edge}: {box} against {box1} at 1")
+
+    def test_main_window(self):
+        found = self.shots("Quorva11", "QuorvaExplorer Ver1.1", 5010, main_window_probes)
+        self.assert_scaled_like_one(found, empty_allowed=[f"Komoku({i})" for i in range(22)])
+        colours = {}
+        for scale, (w, _) in found.items():
+            colours[scale] = [text_colour(w.image, w.rect(2400, 480 + 200 * i, 2535,
+                                                          200 if i < 2 else 195))
+                              for i in range(22)]
+            width, height = w.x.geometry(w.id)[2:]
+            with self.subTest(scale=scale):
+                self.assertLessEqual(abs(width - round(593 * scale)), 1)
+                self.assertLessEqual(abs(height - w.dy - round(334 * scale)), 1)
+        # The shipped extensions colour the sample's files in all eight colours.
+        self.assertLessEqual({"red", "blue", "olive", "green", "maroon", "navy", "teal",
+                              "white", "black"}, set(colours[1.0]))
+        for scale in SCALES:
+            self.assertEqual(colours[scale], colours[1.0], f"row colours at {scale}")
+
+    def test_help_window(self):
+        found = self.shots("QHelp", "QuorvaExplorer のヘルプ", 7455, help_window_probes)
+        self.assert_scaled_like_one(found, empty_allowed=["Label5", "Label6"])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,56 @@
+// The theme icon a desktop shows in its menu is the picture the browser
+// draws for its own windows.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/program_icon.h"
+
+namespace {
+
+QImage RenderSvg(const QString& path, int size) {
+  QSvgRenderer svg(path);
+  EXPECT_TRUE(svg.isValid()) << path.toStdString();
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  svg.render(&painter);
+  return image;
+}
+
+// Pixels whose colour or coverage differ by more than a rounding of the
+// anti-aliased edges.
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      const int d = std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                              std::abs(p.blue() - q.blue()), std::abs(p.alpha() - q.alpha())});
+      if (d > 40) ++count;
+    }
+  }
+  return count;
+}
+
+TEST(ThemeIcon, BrowserSvgMatchesTheWindowIcon) {
+  const QImage drawn =
+      quorva::platform::ProgramIconPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage svg = RenderSvg(QUORVA_ICON_DIR "/org.quorva.quorva11.svg", drawn.width());
+  ASSERT_EQ(drawn.size(), QSize(32, 32));
+  EXPECT_LE(DifferingPixels(drawn, svg), 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
