@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
-#include <cstdlib>
 
 #include "browser/core/directory_reader.h"
 #include "browser/ui/desktop_services.h"
@@ -11,16 +10,10 @@
 #include "browser/ui/mounted_drives.h"
 #include "platform/fonts.h"
 #include "platform/mounts.h"
+#include "platform/prefer_x11.h"
 #include "platform/program_directory.h"
 
 namespace {
-
-// Qt's X11 platform when a display is there, even beside a Wayland session:
-// the window's stacking needs X11.
-void PreferX11() {
-  if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY"))
-    ::setenv("QT_QPA_PLATFORM", "xcb", 0);
-}
 
 int Fail(const char* message) {
   std::fprintf(stderr, "Quorva11: %s\n", message);
@@ -31,7 +24,7 @@ int Fail(const char* message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PreferX11();
+  quorva::platform::PreferX11();
   // The menu stays in the window, where the layout has room for it, even
   // on desktops that offer a global menu bar.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -4,12 +4,15 @@
 // the core's RunTick and then copies the core's model onto the controls.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "browser/core/browser.h"
+#include "browser/defs/definition_dialog.h"
+#include "browser/ui/version_dialog.h"
 
 class QCheckBox;
 class QFrame;
@@ -80,6 +83,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Browser> browser_;
   platform::DirectoryWatcher* watcher_ = nullptr;
   QTimer* timer1_ = nullptr;
+  // The dialogs, while one is open: at most one of each.
+  QPointer<DefinitionDialog> teigiGamen_;
+  QPointer<VersionDialog> form1_;
 
   // Controls, named as the window's definition names them.
   DriveBox* drive1_ = nullptr;

@@ -45,13 +45,9 @@ void MainWindow::BindEvents() {
           [&core] { core.DirectoryContentsChanged(); });
 }
 
-void MainWindow::OpenDefinitionDialog() {
-  browser_->SuspendStacking();
-}
+void MainWindow::OpenDefinitionDialog() { DefinitionDialog::Open(*browser_, teigiGamen_); }
 
-void MainWindow::OpenVersionDialog() {
-  browser_->OpenVersionDialog();
-}
+void MainWindow::OpenVersionDialog() { VersionDialog::Open(*browser_, form1_); }
 
 void MainWindow::ExitProgram() {
   timer1_->stop();

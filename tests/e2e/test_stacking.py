@@ -82,6 +82,8 @@ class StackingTest(unittest.TestCase):
         self.b.click_main(BrowserSession.CHECK2)
         self.b.click_main(BrowserSession.CHECK2)  # checked again, to no effect yet
         self.assertTrue(stays(lambda: not self.b.above(self.b.main)))
+        # The clicks brought the main window over the dialog.
+        self.x.run(["xdotool", "windowactivate", "--sync", str(dialog)], check=True)
         self.x.click(dialog, *VERSION_OK)
         self.x.wait_for(lambda: not self.x.find_windows(VERSION_TITLE), 5, "OK ! left it open")
         self.b.wait_above(self.b.main, True, "after OK ! the box did not take effect again")
