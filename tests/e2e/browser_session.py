@@ -45,7 +45,7 @@ class BrowserSession:
             for name in self.file_names:
                 open(os.path.join(self.files, name), "w").close()
             self.x = XSession().__enter__()
-            self.x.start([os.path.join(program_dir, "Quorva11")], cwd=self.files)
+            self.proc = self.x.start([os.path.join(program_dir, "Quorva11")], cwd=self.files)
             self.main = self.x.wait_for_window(MAIN_TITLE)
             self.menu = self.x.geometry(self.main)[3] - CLIENT_HEIGHT
         except BaseException:

@@ -109,6 +109,16 @@ class StackingTest(unittest.TestCase):
         self.assertNotEqual(self.pixels(LIST1), list_before)
         self.b.wait_above(self.b.main, True, "after OK the box did not take effect again")
 
+    def test_a_definitions_file_gone_when_the_dialog_opens_ends_the_browser(self):
+        os.remove(self.b.defs)
+        self.b.click_main(BrowserSession.COMMAND9)
+        box = self.x.wait_for_window("Quorva11")
+        self.assertFalse(self.x.find_windows(DEFINITION_TITLE))
+        self.x.run(["xdotool", "windowactivate", "--sync", str(box)], check=True)
+        self.x.run(["xdotool", "key", "Return"], check=True)
+        self.assertEqual(self.b.proc.wait(10), 1)
+        self.assertIn(self.b.defs.encode(), self.b.proc.stderr.read())
+
 
 if __name__ == "__main__":
     unittest.main()
