@@ -11,8 +11,6 @@
 #include <string>
 
 #include "browser/core/browser.h"
-#include "browser/defs/definition_dialog.h"
-#include "browser/ui/version_dialog.h"
 
 class QCheckBox;
 class QFrame;
@@ -22,6 +20,9 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
+namespace quorva {
+class DefinitionDialog;
+}
 namespace quorva::platform {
 class DirectoryWatcher;
 }
@@ -34,6 +35,7 @@ class DriveBox;
 class PictureBox;
 class RowLabel;
 class StackingPlacer;
+class VersionDialog;
 
 // What the window needs from outside; the image box and the stacking are its own.
 struct WindowServices {
@@ -58,7 +60,8 @@ class MainWindow : public QMainWindow {
   // One tick of Timer1: the core's RunTick, then Apply.
   void Tick();
 
-  // Bound to Command9 and joho_menu; the dialogs come on top of these.
+  // Bound to Command9 and joho_menu: each suspends the stacking and shows
+  // its one dialog.
   void OpenDefinitionDialog();
   void OpenVersionDialog();
   void ExitProgram();
@@ -83,9 +86,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Browser> browser_;
   platform::DirectoryWatcher* watcher_ = nullptr;
   QTimer* timer1_ = nullptr;
-  // The dialogs, while one is open: at most one of each.
-  QPointer<DefinitionDialog> teigiGamen_;
-  QPointer<VersionDialog> form1_;
+  QPointer<DefinitionDialog> definitionDialog_;
+  QPointer<VersionDialog> versionDialog_;
 
   // Controls, named as the window's definition names them.
   DriveBox* drive1_ = nullptr;
