@@ -8,25 +8,17 @@ import sys
 import tempfile
 import time
 
+from screen_image import centre, menu_bar_height, twips_rect
 from xsession import XSession
 
 MAIN_TITLE = "QuorvaExplorer Ver1.1"
-CLIENT_HEIGHT = 334  # the main window's client area below its menu bar, pixels
+CLIENT_HEIGHT_TWIPS = 5010  # below the menu bar
 SHIPPED = '"LZH","AAA","BBB","CCC","DDD","EEE","FFF","GGG"\r\n'
 
 
-def px(twips):
-    return round(twips / 15)
-
-
-def twips_centre(left, top, width, height):
-    """The middle of a control placed in twips, in pixels."""
-    return ((px(left) + px(left + width)) // 2, (px(top) + px(top + height)) // 2)
-
-
 class BrowserSession:
-    CHECK2 = twips_centre(2520, 120, 1935, 255)
-    COMMAND9 = twips_centre(7560, 3480, 1215, 375)
+    CHECK2 = centre(twips_rect(2520, 120, 1935, 255))
+    COMMAND9 = centre(twips_rect(7560, 3480, 1215, 375))
 
     def __init__(self, bin_dir, files=("a.txt", "b.exe")):
         self.bin_dir, self.file_names = bin_dir, files
@@ -47,7 +39,7 @@ class BrowserSession:
             self.x = XSession().__enter__()
             self.proc = self.x.start([os.path.join(program_dir, "Quorva11")], cwd=self.files)
             self.main = self.x.wait_for_window(MAIN_TITLE)
-            self.menu = self.x.geometry(self.main)[3] - CLIENT_HEIGHT
+            self.menu = menu_bar_height(self.x, self.main, CLIENT_HEIGHT_TWIPS)
         except BaseException:
             self.__exit__()
             raise

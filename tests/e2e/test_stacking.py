@@ -5,20 +5,20 @@ suspends all that, and the definition dialog's OK saves the extensions and
 recolours the page."""
 
 import os
-import subprocess
 import time
 import unittest
 
-from browser_session import BrowserSession, px, twips_centre
+from browser_session import BrowserSession
+from screen_image import capture, centre, twips_rect
 
 BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "..", "..",
                                                 "build", "bin"))
 VERSION_TITLE = "ﾊﾞｰｼﾞｮﾝの情報"
 DEFINITION_TITLE = "定義画面"
-VERSION_OK = twips_centre(1200, 1320, 1455, 495)
-DEFINITION_OK = twips_centre(1800, 3600, 1455, 495)
-ROW1 = (px(2400), px(480 + 200), px(2400 + 2535), px(480 + 400))  # Komoku(1)
-LIST1 = (px(5400), px(3600), px(5400 + 1935), px(3600 + 1320))
+VERSION_OK = centre(twips_rect(1200, 1320, 1455, 495))
+DEFINITION_OK = centre(twips_rect(1800, 3600, 1455, 495))
+ROW1 = twips_rect(2400, 480 + 200, 2535, 200)  # Komoku(1), in Picture1
+LIST1 = twips_rect(5400, 3600, 1935, 1320)
 
 
 def stays(predicate, seconds=0.5):
@@ -31,8 +31,8 @@ def stays(predicate, seconds=0.5):
     return True
 
 
-def reddish(rgb):
-    return any(r > 150 and g < 90 and b < 90 for r, g, b in zip(rgb[0::3], rgb[1::3], rgb[2::3]))
+def reddish(pixels):
+    return any(r > 150 and g < 90 and b < 90 for r, g, b in pixels)
 
 
 class StackingTest(unittest.TestCase):
@@ -53,13 +53,11 @@ class StackingTest(unittest.TestCase):
         return self.x.wait_for_window(VERSION_TITLE)
 
     def pixels(self, rect):
-        """The RGB bytes of a rectangle of the main window's client area."""
-        path = os.path.join(self.b.tmp, "main.png")
-        self.x.screenshot(path, self.b.main)
+        """The (r, g, b) of each pixel of a rectangle of the client area."""
+        image = capture(self.x, self.b.main)
         left, top, right, bottom = rect
-        return subprocess.run(["convert", path, "-crop",
-                               f"{right - left}x{bottom - top}+{left}+{top + self.b.menu}",
-                               "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+        return [image.pixel(x, y + self.b.menu) for y in range(top, bottom)
+                for x in range(left, right)]
 
     def test_the_box_puts_the_window_on_top_and_takes_it_off(self):
         self.assertFalse(self.b.above(self.b.main))
