@@ -1,8 +1,9 @@
 """Keeping the main window on top, as a person sees it under a window
 manager: the always-on-top box puts it into the topmost layer and takes it
 out again, it comes back over another topmost window, an open dialog
-suspends all that, and the definition dialog's OK saves the extensions and
-recolours the page."""
+suspends all that, the definition dialog's OK saves the extensions and
+recolours the page, and a Quorva.dat gone when that dialog opens ends the
+browser."""
 
 import os
 import time
