@@ -4,7 +4,6 @@ pressed, and the screen looked at."""
 
 import os
 import shutil
-import signal
 import struct
 import subprocess
 import tempfile
@@ -187,14 +186,11 @@ class BrowserTest(unittest.TestCase):
             self.skipTest("QHelp is not built in this tree yet")
         self.start()
         self.click(self.at(7560, 3960, 1215, 375))
-        windows = self.x.wait_for(lambda: self.x.run(["xdotool", "search", "--onlyvisible",
-                                                      "--class", "QHelp"]).split(),
-                                  15, "no help window appeared")
-        # The viewer is not ours to wait for; it goes so it hides nothing later.
-        for window in windows:
-            pid = self.x.run(["xdotool", "getwindowpid", window]).strip()
-            if pid:
-                os.kill(int(pid), signal.SIGTERM)
+        self.x.wait_for(lambda: self.x.run(["xdotool", "search", "--onlyvisible", "--class",
+                                            "QHelp"]).split(), 15, "no help window appeared")
+        # The viewer outlives the browser and stays on top: close it, so that
+        # it covers nothing the later tests look at.
+        self.x.run(["xdotool", "search", "--class", "QHelp", "windowkill"])
 
     def test_missing_definitions_file_is_reported_before_the_window_shows(self):
         programs = os.path.join(self.tmp, "programs")
