@@ -2,6 +2,7 @@
 // without an operation change nothing.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTimer>
@@ -153,6 +154,33 @@ QPoint FreePoint(QWidget* widget) {
     for (int x = widget->width() - 2; x > 0; --x)
       if (!widget->childAt(x, y)) return {x, y};
   return {};
+}
+
+// Tab from the drive selector reaches Command1, unseen below the client
+// area; the space bar then opens the selected row.
+TEST_F(WindowTest, TabFromTheDriveSelectorThenSpaceOpensTheSelectedRow) {
+  OpenNumbered(5);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Click(Row(3));
+  QWidget* drive1 = Find<QWidget>("Drive1");
+  drive1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(drive1, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("Command1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(opener.opened, std::vector<std::string>{dir / "f03.dat"});
+}
+
+TEST_F(WindowTest, HelpUnchecksTheTopmostBoxAndStartsTheViewerEachTime) {
+  OpenNumbered(3);
+  auto* check2 = Find<QCheckBox>("Check2");
+  Click(check2);
+  Tick();
+  Click(Find<QWidget>("Command10"));
+  Click(Find<QWidget>("Command10"));
+  Tick();
+  EXPECT_FALSE(check2->isChecked());
+  EXPECT_FALSE(Model().check2);
+  EXPECT_EQ(help.starts, 2);
 }
 
 TEST_F(WindowTest, ClosingTheWindowFromItsFrameStopsTheTicksOnly) {
