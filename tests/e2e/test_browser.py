@@ -192,6 +192,14 @@ class BrowserTest(unittest.TestCase):
         # it covers nothing the later tests look at.
         self.x.run(["xdotool", "search", "--class", "QHelp", "windowkill"])
 
+    def test_exit_button_and_menu_item_end_the_browser_at_once(self):
+        for press in (lambda: self.click(self.at(7560, 4440, 1215, 375)),  # 終了
+                      lambda: self.x.run(["xdotool", "windowactivate", "--sync", str(self.window),
+                                          "key", "alt+m", "e"], check=True)):
+            self.start()
+            press()
+            self.assertEqual(self.proc.wait(10), 0)
+
     def test_missing_definitions_file_is_reported_before_the_window_shows(self):
         programs = os.path.join(self.tmp, "programs")
         os.makedirs(programs)
