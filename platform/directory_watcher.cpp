@@ -9,9 +9,21 @@
 namespace quorva::platform {
 
 namespace {
+
 constexpr uint32_t kNameEvents =
     IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+// The directory's own permissions changing (an event without a name; a
+// file's inside carries its name), its file system unmounted, or the watch
+// lost with it.
+constexpr uint32_t kSelfEvents = IN_ATTRIB | IN_UNMOUNT | IN_IGNORED;
+
+bool Relevant(const inotify_event& event, int watch) {
+  if (event.mask & IN_Q_OVERFLOW) return true;
+  if (event.wd != watch) return false;
+  return (event.mask & kNameEvents) || ((event.mask & kSelfEvents) && event.len == 0);
 }
+
+}  // namespace
 
 DirectoryWatcher::DirectoryWatcher(QObject* parent)
     : QObject(parent), fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
@@ -27,7 +39,7 @@ DirectoryWatcher::~DirectoryWatcher() {
 void DirectoryWatcher::Watch(const std::string& path) {
   if (fd_ < 0) return;
   if (watch_ >= 0) ::inotify_rm_watch(fd_, watch_);
-  watch_ = ::inotify_add_watch(fd_, path.c_str(), kNameEvents | IN_ONLYDIR);
+  watch_ = ::inotify_add_watch(fd_, path.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
   TakeEvents();  // what was queued for the old directory no longer matters
 }
 
@@ -39,8 +51,7 @@ bool DirectoryWatcher::TakeEvents() {
   while ((length = ::read(fd_, buffer.data(), buffer.size())) > 0) {
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-      if ((event->wd == watch_ && (event->mask & kNameEvents)) || (event->mask & IN_Q_OVERFLOW))
-        relevant = true;
+      relevant = relevant || Relevant(*event, watch_);
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
