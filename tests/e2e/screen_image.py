@@ -36,7 +36,7 @@ class Image:
 
 def capture(session, window):
     """The client area of a window as an Image."""
-    out = subprocess.run(["import", "-window", str(window), "ppm:-"], env=session.env,
+    out = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], env=session.env,
                          capture_output=True, check=True).stdout
     return Image(out)
 

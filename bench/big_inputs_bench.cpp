@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -48,9 +49,9 @@ void MakeEmptyFiles(const std::string& dir, int count) {
   }
 }
 
-class WindowBench {
+class BigInputsBench {
  public:
-  WindowBench() {
+  BigInputsBench() {
     SaveDefinitions(dir_ / "Quorva.dat", {"LZH", "AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG"});
     texts_ = dir_.MakeDir("texts");
     // In the order the page lists them.
@@ -88,22 +89,21 @@ class WindowBench {
   void LargeDirectory(int count) {
     const std::string large = dir_.MakeDir("large");
     MakeEmptyFiles(large, count);
-    window_->Core().EnterDirectory(large);
-    Print("large_directory_enter_ms", Shown() / 1e6);
+    Print("large_directory_enter_ms", Shown([&] { window_->Core().EnterDirectory(large); }) / 1e6);
     Print("large_directory_files", window_->Core().State().FileCount);
     Print("large_directory_idle_tick_us", BestNanoseconds([&] { window_->Tick(); }, 200, 3) / 1e3);
-    window_->Core().DirectoryContentsChanged();
-    Print("large_directory_reread_ms", Shown() / 1e6);
-    window_->Core().EnterDirectory(texts_);
-    Shown();
-    window_->Core().DirectoryContentsChanged();
-    Print("small_directory_reread_ms", Shown() / 1e6);
+    Print("large_directory_reread_ms",
+          Shown([&] { window_->Core().DirectoryContentsChanged(); }) / 1e6);
+    Print("small_directory_enter_ms", Shown([&] { window_->Core().EnterDirectory(texts_); }) / 1e6);
+    Print("small_directory_reread_ms",
+          Shown([&] { window_->Core().DirectoryContentsChanged(); }) / 1e6);
   }
 
  private:
-  // Nanoseconds of one tick and the paint that follows it.
-  double Shown() {
+  // Nanoseconds of an action, the tick after it and the paint that follows.
+  double Shown(const std::function<void()>& action = [] {}) {
     return Elapsed([&] {
+      action();
       window_->Tick();
       window_->repaint();
     });
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   const char* files = std::getenv("QUORVA_BENCH_FILES");
-  quorva::bench::WindowBench bench;
+  quorva::bench::BigInputsBench bench;
   bench.TextPreviews();
   bench.LargeDirectory(files ? std::atoi(files) : 1000000);
 }
