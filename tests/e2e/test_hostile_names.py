@@ -7,10 +7,8 @@ import shutil
 import tempfile
 import unittest
 
+from browser_session import BrowserSession
 from xsession import XSession
-
-BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "../../build/bin"))
-TITLE = "QuorvaExplorer Ver1.1"
 
 # Each name would do harm if it reached a shell or an option parser, or
 # would be lost by a conversion through text.
@@ -32,15 +30,6 @@ NAMES = [
     b"case.log",
 ]
 
-# Records its arguments, each ended by a NUL byte, in <itself>.rec; written
-# to a side file first so a half-written record is never read.
-RECORDER = ('#!/bin/sh\nfor a in "$@"; do printf \'%s\\0\' "$a"; done > "$0.tmp"\n'
-            '/bin/mv "$0.tmp" "$0.rec"\n')
-
-
-def px(twips):
-    return int(twips / 15.0 + 0.5)
-
 
 class HostileNamesTest(unittest.TestCase):
     def setUp(self):
@@ -53,51 +42,23 @@ class HostileNamesTest(unittest.TestCase):
         for name in NAMES:
             with open(os.path.join(self.dir, name), "wb") as f:
                 f.write(b"plain text\n")
-        bin_dir = os.path.join(self.tmp, b"bin")
-        os.makedirs(bin_dir)
-        self.opener = os.path.join(bin_dir, b"xdg-open")
-        with open(self.opener, "w") as f:
-            f.write(RECORDER)
-        os.chmod(self.opener, 0o755)
-        path = os.fsdecode(bin_dir) + ":" + os.environ.get("PATH", "/usr/bin:/bin")
-        self.proc = self.x.start([os.path.join(BIN, "Quorva11")], cwd=self.dir,
-                                 extra_env={"PATH": path})
-        self.addCleanup(self.stop)
-        self.window = self.x.wait_for_window(TITLE)
-        _, _, _, height = self.x.geometry(self.window)
-        self.menu = height - 334  # the client area lies below the menu bar
-
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-        self.proc.communicate()
-
-    def double_click_row(self, i):
-        self.x.click(self.window, px(2400 + 2535 / 2), self.menu + px(480 + 200 * i + 97),
-                     repeat=2)
-
-    def opened(self):
-        record = self.opener + b".rec"
-        XSession.wait_for(lambda: os.path.exists(record), 10, "the opener was not started")
-        with open(record, "rb") as f:
-            data = f.read()
-        os.remove(record)
-        return data.split(b"\0")[:-1]
+        self.browser = BrowserSession(self.x, self.dir, os.path.join(self.tmp, b"bin"))
+        self.addCleanup(self.browser.stop)
 
     def test_every_name_reaches_the_opener_intact_and_none_is_run(self):
         received = set()
         for row in range(len(NAMES)):
-            self.double_click_row(row)
-            arguments = self.opened()
+            self.browser.double_click_row(row)
+            arguments = self.browser.opened()
             self.assertEqual(len(arguments), 1, arguments)
             received.add(arguments[0])
         self.assertEqual(received, {os.path.join(self.dir, name) for name in NAMES})
 
         # The row past the last file opens the folder itself.
-        self.double_click_row(len(NAMES))
-        self.assertEqual(self.opened(), [self.dir + b"/"])
+        self.browser.double_click_row(len(NAMES))
+        self.assertEqual(self.browser.opened(), [self.dir + b"/"])
 
-        self.assertIsNone(self.proc.poll(), "the browser ended")
+        self.assertIsNone(self.browser.proc.poll(), "the browser ended")
         made = [os.path.join(top, name) for place in (self.tmp, os.fsencode(self.x.tmp), b".")
                 for top, _, files in os.walk(place) for name in files if name == b"x"]
         self.assertEqual(made, [], "a command spelled by a file name was run")
