@@ -2,6 +2,9 @@
 xdg-open first on its PATH, and the places of its rows on the screen."""
 
 import os
+import shutil
+import tempfile
+import unittest
 
 from xsession import XSession
 
@@ -51,3 +54,18 @@ class BrowserSession:
             data = f.read()
         os.remove(record)
         return data.split(b"\0")[:-1]
+
+
+class BrowserTestCase(unittest.TestCase):
+    """Each test in its own X session and temporary folder (self.tmp, bytes)."""
+
+    def setUp(self):
+        self.x = XSession().__enter__()
+        self.addCleanup(self.x.__exit__, None, None, None)
+        self.tmp = os.fsencode(tempfile.mkdtemp(prefix="quorva-e2e-"))
+        self.addCleanup(shutil.rmtree, self.tmp, True)
+
+    def start_browser(self, folder):
+        self.browser = BrowserSession(self.x, folder, os.path.join(self.tmp, b"bin"))
+        self.addCleanup(self.browser.stop)
+        return self.browser

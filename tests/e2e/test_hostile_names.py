@@ -3,12 +3,9 @@ double-clicked, the stand-in opener must receive each path byte for byte,
 and nothing a name spells may ever run."""
 
 import os
-import shutil
-import tempfile
 import unittest
 
-from browser_session import BrowserSession
-from xsession import XSession
+from browser_session import BrowserTestCase
 
 # Each name would do harm if it reached a shell or an option parser, or
 # would be lost by a conversion through text.
@@ -31,19 +28,15 @@ NAMES = [
 ]
 
 
-class HostileNamesTest(unittest.TestCase):
+class HostileNamesTest(BrowserTestCase):
     def setUp(self):
-        self.x = XSession().__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
-        self.tmp = os.fsencode(tempfile.mkdtemp(prefix="quorva-hostile-"))
-        self.addCleanup(shutil.rmtree, self.tmp, True)
+        super().setUp()
         self.dir = os.path.join(self.tmp, b"names")
         os.makedirs(self.dir)
         for name in NAMES:
             with open(os.path.join(self.dir, name), "wb") as f:
                 f.write(b"plain text\n")
-        self.browser = BrowserSession(self.x, self.dir, os.path.join(self.tmp, b"bin"))
-        self.addCleanup(self.browser.stop)
+        self.start_browser(self.dir)
 
     def test_every_name_reaches_the_opener_intact_and_none_is_run(self):
         received = set()

@@ -3,19 +3,15 @@ running and show the nearest folder that is still there."""
 
 import os
 import shutil
-import tempfile
 import unittest
 
-from browser_session import BrowserSession
+from browser_session import BrowserTestCase
 from xsession import XSession
 
 
-class VanishingDirectoryTest(unittest.TestCase):
+class VanishingDirectoryTest(BrowserTestCase):
     def setUp(self):
-        self.x = XSession().__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
-        self.tmp = os.fsencode(tempfile.mkdtemp(prefix="quorva-vanish-"))
-        self.addCleanup(shutil.rmtree, self.tmp, True)
+        super().setUp()
         self.parent = os.path.join(self.tmp, b"parent")
         self.shown = os.path.join(self.parent, b"shown")
         os.makedirs(self.shown)
@@ -23,8 +19,7 @@ class VanishingDirectoryTest(unittest.TestCase):
             open(os.path.join(folder, name), "wb").close()
 
     def start(self):
-        self.browser = BrowserSession(self.x, self.shown, os.path.join(self.tmp, b"bin"))
-        self.addCleanup(self.browser.stop)
+        self.start_browser(self.shown)
         self.browser.double_click_row(0)
         self.assertEqual(self.browser.opened(), [os.path.join(self.shown, b"inside.txt")])
 
