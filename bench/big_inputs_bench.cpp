@@ -1,10 +1,12 @@
 // Figures for the main window under big inputs, on the offscreen platform:
 // text previews of 4 MiB files and a sparse 1 GiB log, and a directory of a
-// million files (QUORVA_BENCH_FILES sets how many). Each figure is the time
+// million files (QUORVA_BENCH_FILES sets how many) and one of a tenth as many
+// subdirectories. Each figure is the time
 // from the user's action until the window has painted, beside a small case
 // measured in the same run. Prints one "name value" line per figure.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -47,6 +49,10 @@ void MakeEmptyFiles(const std::string& dir, int count) {
     const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
     if (fd >= 0) ::close(fd);
   }
+}
+
+void MakeSubdirectories(const std::string& dir, int count) {
+  for (int i = 0; i < count; ++i) ::mkdir((dir + "/d" + std::to_string(i)).c_str(), 0755);
 }
 
 class BigInputsBench {
@@ -99,6 +105,19 @@ class BigInputsBench {
           Shown([&] { window_->Core().DirectoryContentsChanged(); }) / 1e6);
   }
 
+  // Every subdirectory is a line of the directory list.
+  void ManySubdirectories(int count) {
+    const std::string many = dir_.MakeDir("many");
+    MakeSubdirectories(many, count);
+    Print("many_subdirectories", count);
+    Print("many_subdirectories_enter_ms",
+          Shown([&] { window_->Core().EnterDirectory(many); }) / 1e6);
+    Print("many_subdirectories_reread_ms",
+          Shown([&] { window_->Core().DirectoryContentsChanged(); }) / 1e6);
+    window_->Core().EnterDirectory(texts_);
+    Shown();
+  }
+
  private:
   // Nanoseconds of an action, the tick after it and the paint that follows.
   double Shown(const std::function<void()>& action = [] {}) {
@@ -123,7 +142,9 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   const char* files = std::getenv("QUORVA_BENCH_FILES");
+  const int count = files ? std::atoi(files) : 1000000;
   quorva::bench::BigInputsBench bench;
   bench.TextPreviews();
-  bench.LargeDirectory(files ? std::atoi(files) : 1000000);
+  bench.ManySubdirectories(count / 10);
+  bench.LargeDirectory(count);
 }
