@@ -17,6 +17,10 @@ constexpr uint32_t kNameEvents =
 // lost with it.
 constexpr uint32_t kSelfEvents = IN_ATTRIB | IN_UNMOUNT | IN_IGNORED;
 
+// The watch no longer follows what stands at the path: the directory was
+// removed, moved away or unmounted.
+constexpr uint32_t kLostEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
+
 bool Relevant(const inotify_event& event, int watch) {
   if (event.mask & IN_Q_OVERFLOW) return true;
   if (event.wd != watch) return false;
@@ -38,23 +42,33 @@ DirectoryWatcher::~DirectoryWatcher() {
 
 void DirectoryWatcher::Watch(const std::string& path) {
   if (fd_ < 0) return;
-  if (watch_ >= 0) ::inotify_rm_watch(fd_, watch_);
-  watch_ = ::inotify_add_watch(fd_, path.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
+  path_ = path;
+  WatchPath();
   TakeEvents();  // what was queued for the old directory no longer matters
+}
+
+void DirectoryWatcher::WatchPath() {
+  if (watch_ >= 0) ::inotify_rm_watch(fd_, watch_);
+  watch_ = ::inotify_add_watch(fd_, path_.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
 }
 
 bool DirectoryWatcher::TakeEvents() {
   if (fd_ < 0) return false;
   alignas(inotify_event) std::array<char, 16384> buffer;
   bool relevant = false;
+  bool lost = false;
   ssize_t length;
   while ((length = ::read(fd_, buffer.data(), buffer.size())) > 0) {
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
       relevant = relevant || Relevant(*event, watch_);
+      lost = lost || (event->wd == watch_ && (event->mask & kLostEvents));
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
+  // A directory made anew at the path, or the one an unmount laid bare, is
+  // watched from now on.
+  if (lost) WatchPath();
   if (relevant) emit changed();
   return relevant;
 }

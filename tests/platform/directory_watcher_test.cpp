@@ -85,6 +85,28 @@ TEST(DirectoryWatcher, ReportsTheDirectoryDeletedRenamedOrClosed) {
   }
 }
 
+// The browser stays on a path whose directory was replaced: what now
+// stands there is watched, and the one moved away is not.
+TEST(DirectoryWatcher, FollowsTheDirectoryMadeAnewAtThePath) {
+  testing::TempDir dir;
+  const std::string shown = dir.MakeDir("shown");
+  DirectoryWatcher watcher;
+  watcher.Watch(shown);
+  std::filesystem::rename(shown, dir / "old");
+  dir.MakeDir("shown");
+  EXPECT_TRUE(watcher.TakeEvents());
+  dir.Write("old/ignored.txt");
+  EXPECT_FALSE(watcher.TakeEvents());
+  dir.Write("shown/seen.txt");
+  EXPECT_TRUE(watcher.TakeEvents());
+
+  std::filesystem::remove_all(shown);
+  dir.MakeDir("shown");
+  EXPECT_TRUE(watcher.TakeEvents());
+  dir.Write("shown/seen.txt");
+  EXPECT_TRUE(watcher.TakeEvents());
+}
+
 TEST(DirectoryWatcher, IgnoresPermissionsOfTheFilesInside) {
   testing::TempDir dir;
   const std::string file = dir.Write("a.txt");
@@ -101,6 +123,8 @@ TEST(DirectoryWatcher, ReportsItsFileSystemUnmounted) {
   DirectoryWatcher watcher;
   watcher.Watch(dir.path());
   ASSERT_EQ(::umount(dir.path().c_str()), 0);
+  EXPECT_TRUE(watcher.TakeEvents());
+  dir.Write("beneath.txt");  // the directory under the mount is watched now
   EXPECT_TRUE(watcher.TakeEvents());
 }
 
