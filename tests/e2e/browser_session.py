@@ -1,71 +1,82 @@
-"""The real Quorva11 started in a folder, with a recording stand-in for
-xdg-open first on its PATH, and the places of its rows on the screen."""
+"""The browser running in a private X session from a copy of its program in
+a fresh directory, so that it has a Quorva.dat of its own, and the few
+things the stacking tests and benchmark do with it."""
 
 import os
 import shutil
+import sys
 import tempfile
-import unittest
+import time
 
+from screen_image import centre, menu_bar_height, twips_rect
 from xsession import XSession
 
-BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "../../build/bin"))
-TITLE = "QuorvaExplorer Ver1.1"
-
-# Records its arguments, each ended by a NUL byte, in <itself>.rec; written
-# to a side file first so a half-written record is never read.
-RECORDER = ('#!/bin/sh\nfor a in "$@"; do printf \'%s\\0\' "$a"; done > "$0.tmp"\n'
-            '/bin/mv "$0.tmp" "$0.rec"\n')
-
-
-def px(twips):
-    return int(twips / 15.0 + 0.5)
+MAIN_TITLE = "QuorvaExplorer Ver1.1"
+CLIENT_HEIGHT_TWIPS = 5010  # below the menu bar
+SHIPPED = '"LZH","AAA","BBB","CCC","DDD","EEE","FFF","GGG"\r\n'
 
 
 class BrowserSession:
-    """Quorva11 in folder (bytes), its opener recorded in bin_dir (bytes)."""
+    CHECK2 = centre(twips_rect(2520, 120, 1935, 255))
+    COMMAND9 = centre(twips_rect(7560, 3480, 1215, 375))
 
-    def __init__(self, x, folder, bin_dir):
-        self.x = x
-        os.makedirs(bin_dir, exist_ok=True)
-        self.opener = os.path.join(bin_dir, b"xdg-open")
-        with open(self.opener, "w") as f:
-            f.write(RECORDER)
-        os.chmod(self.opener, 0o755)
-        path = os.fsdecode(bin_dir) + ":" + os.environ.get("PATH", "/usr/bin:/bin")
-        self.proc = x.start([os.path.join(BIN, "Quorva11")], cwd=folder, extra_env={"PATH": path})
-        self.window = x.wait_for_window(TITLE)
-        _, _, _, height = x.geometry(self.window)
-        self.menu = height - 334  # the client area lies below the menu bar
+    def __init__(self, bin_dir, files=("a.txt", "b.exe")):
+        self.bin_dir, self.file_names = bin_dir, files
 
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-        self.proc.communicate()
+    def __enter__(self):
+        self.tmp = tempfile.mkdtemp(prefix="quorva-browser-")
+        try:
+            program_dir = os.path.join(self.tmp, "program")
+            self.files = os.path.join(self.tmp, "files")
+            os.makedirs(program_dir)
+            os.makedirs(self.files)
+            shutil.copy(os.path.join(self.bin_dir, "Quorva11"), program_dir)
+            self.defs = os.path.join(program_dir, "Quorva.dat")
+            with open(self.defs, "w", newline="") as f:
+                f.write(SHIPPED)
+            for name in self.file_names:
+                open(os.path.join(self.files, name), "w").close()
+            self.x = XSession().__enter__()
+            self.proc = self.x.start([os.path.join(program_dir, "Quorva11")], cwd=self.files)
+            self.main = self.x.wait_for_window(MAIN_TITLE)
+            self.menu = menu_bar_height(self.x, self.main, CLIENT_HEIGHT_TWIPS)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
 
-    def double_click_row(self, i):
-        self.x.click(self.window, px(2400 + 2535 / 2), self.menu + px(480 + 200 * i + 97),
-                     repeat=2)
+    def __exit__(self, *exc):
+        if getattr(self, "x", None):
+            self.x.__exit__(*exc)
+        shutil.rmtree(self.tmp, ignore_errors=True)
 
-    def opened(self, timeout=10):
-        """The arguments the stand-in opener got, once it has run."""
-        record = self.opener + b".rec"
-        XSession.wait_for(lambda: os.path.exists(record), timeout, "the opener was not started")
-        with open(record, "rb") as f:
-            data = f.read()
-        os.remove(record)
-        return data.split(b"\0")[:-1]
+    def click_main(self, point):
+        """Clicks a point of the main window's client area below the menu bar."""
+        self.x.click(self.main, point[0], point[1] + self.menu)
 
+    def above(self, window):
+        return "_NET_WM_STATE_ABOVE" in self.x.net_wm_state(window)
 
-class BrowserTestCase(unittest.TestCase):
-    """Each test in its own X session and temporary folder (self.tmp, bytes)."""
+    def wait_above(self, window, wanted, what="the window's topmost state did not change"):
+        self.x.wait_for(lambda: self.above(window) == wanted, 5, what)
 
-    def setUp(self):
-        self.x = XSession().__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
-        self.tmp = os.fsencode(tempfile.mkdtemp(prefix="quorva-e2e-"))
-        self.addCleanup(shutil.rmtree, self.tmp, True)
+    def top_of_stack(self):
+        """The managed window that lies over all others."""
+        out = self.x.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+        ids = out.split("#", 1)[1].replace(",", " ").split() if "#" in out else []
+        return int(ids[-1], 16) if ids else None
 
-    def start_browser(self, folder):
-        self.browser = BrowserSession(self.x, folder, os.path.join(self.tmp, b"bin"))
-        self.addCleanup(self.browser.stop)
-        return self.browser
+    def wait_on_top(self, timeout=5):
+        end = time.monotonic() + timeout
+        while self.top_of_stack() != self.main:
+            if time.monotonic() > end:
+                raise AssertionError("the main window stayed under another window")
+            time.sleep(0.002)
+
+    def start_topmost_window(self, title):
+        """Another program's window, in the topmost layer, over the browser."""
+        helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "topmost_window.py")
+        self.x.start([sys.executable, helper, title])
+        window = self.x.wait_for_window(title)
+        self.wait_above(window, True, "the other window is not topmost")
+        return window

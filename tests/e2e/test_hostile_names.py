@@ -5,7 +5,7 @@ and nothing a name spells may ever run."""
 import os
 import unittest
 
-from browser_session import BrowserTestCase
+from opener_session import BrowserTestCase
 
 # Each name would do harm if it reached a shell or an option parser, or
 # would be lost by a conversion through text.

@@ -5,7 +5,7 @@ import os
 import shutil
 import unittest
 
-from browser_session import BrowserTestCase
+from opener_session import BrowserTestCase
 from xsession import XSession
 
 
