@@ -10,16 +10,12 @@ import tempfile
 import time
 import unittest
 
+from opener_session import BIN, RECORDER, TITLE
 from screen_image import capture, centre, menu_bar_height, twips_rect
 from xsession import XSession
 
-BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "../../build/bin"))
-TITLE = "QuorvaExplorer Ver1.1"
 NAVY = (0, 0, 128)
 
-# Records its arguments, each ended by a NUL byte, in <itself>.rec.
-RECORDER = ('#!/bin/sh\nfor a in "$@"; do printf \'%s\\0\' "$a"; done > "$0.tmp"\n'
-            '/bin/mv "$0.tmp" "$0.rec"\n')
 
 
 def bmp(width, height, rgb):
