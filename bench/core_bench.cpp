@@ -18,6 +18,7 @@
 #include "browser/core/match_pattern.h"
 #include "browser/core/text_decoding.h"
 #include "browser/core/text_file.h"
+#include "platform/posix_directory_reader.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::bench {
@@ -80,11 +81,13 @@ std::vector<std::string> ReaddirAndSort(const std::string& path) {
   return names;
 }
 
+// The file source with the reader the program lists with.
 void Listing(const std::string& dir) {
-  auto [listed, plain] =
-      BestInTurn([&] { return Elapsed([&] { KeepValue(FileSource(dir, "*.*").NameCount()); }); },
-                 [&] { return Elapsed([&] { KeepValue(ReaddirAndSort(dir).size()); }); }, 9);
-  FileSource source(dir, "*.*");
+  platform::PosixDirectoryReader reader;
+  auto [listed, plain] = BestInTurn(
+      [&] { return Elapsed([&] { KeepValue(FileSource(reader, dir, "*.*").NameCount()); }); },
+      [&] { return Elapsed([&] { KeepValue(ReaddirAndSort(dir).size()); }); }, 9);
+  FileSource source(reader, dir, "*.*");
   auto [repattern, plainAgain] = BestInTurn(
       [&] {
         source.SetPattern("*.*");

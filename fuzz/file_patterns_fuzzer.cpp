@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "browser/core/directory_reader.h"
 #include "browser/core/file_source.h"
 
 namespace {
@@ -32,7 +33,8 @@ std::string MakeDirectory() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string dir = MakeDirectory();
-  static quorva::FileSource files(dir, "*.*");
+  static quorva::FileSystemDirectoryReader reader;
+  static quorva::FileSource files(reader, dir, "*.*");
   files.SetPattern({reinterpret_cast<const char*>(data), size});
   const std::set<std::string> present(std::begin(kNames), std::end(kNames));
   std::set<std::string> seen;

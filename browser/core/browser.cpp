@@ -10,7 +10,8 @@
 namespace quorva {
 
 Browser::Browser(Services services)
-    : services_(std::move(services)), files_(services_.drives.ProcessDirectory(), "*.*") {
+    : services_(std::move(services)),
+      files_(services_.directories, services_.drives.ProcessDirectory(), "*.*") {
   model_.drives = services_.drives.ListDrives();
   model_.dir1Path = NormalisedDirectory(files_.Path(), "/");
   model_.drive1 = DriveOf(model_.drives, model_.dir1Path);
@@ -68,8 +69,8 @@ bool Browser::EnterDirectory(const std::string& path) {
   // The directory list can climb off a mounted drive; the selector follows.
   std::string drive = DriveOf(model_.drives, model_.dir1Path);
   if (!drive.empty()) model_.drive1 = std::move(drive);
-  FormDirectoryEntries();
   ChangeDirectory();
+  FormDirectoryEntries();  // from the read that ChangeDirectory made
   return true;
 }
 
@@ -100,8 +101,7 @@ bool Browser::EnterNearestAncestor() {
 }
 
 void Browser::FormDirectoryEntries() {
-  model_.dir1Entries =
-      DirectoryLines(model_.dir1Path, services_.directories.Subdirectories(model_.dir1Path));
+  model_.dir1Entries = DirectoryLines(model_.dir1Path, files_.Subdirectories());
   ++model_.dir1Revision;
 }
 

@@ -1,7 +1,5 @@
 #include "browser/core/file_source.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "browser/core/name_order.h"
@@ -9,8 +7,6 @@
 
 namespace quorva {
 namespace {
-
-namespace fs = std::filesystem;
 
 bool IsEverything(std::string_view pattern) {
   return pattern == "*" || pattern == "*.*";
@@ -55,8 +51,8 @@ bool ListMatches(std::string_view name, std::string_view list) {
 
 }  // namespace
 
-FileSource::FileSource(std::string path, std::string pattern)
-    : path_(std::move(path)), pattern_(std::move(pattern)) {
+FileSource::FileSource(DirectoryReader& reader, std::string path, std::string pattern)
+    : reader_(reader), path_(std::move(path)), pattern_(std::move(pattern)) {
   ReadDirectory();
 }
 
@@ -96,20 +92,17 @@ const std::string& FileSource::NameAt(int index) const {
   return all_[shown_[static_cast<std::size_t>(index)]];
 }
 
-// Every failure leaves the names read so far: an unreadable directory lists
-// nothing rather than stopping the browser.
+const std::vector<std::string>& FileSource::Subdirectories() const {
+  return subdirectories_;
+}
+
+// One read serves both the page and the directory list; an unreadable
+// directory lists nothing rather than stopping the browser.
 void FileSource::ReadDirectory() {
-  all_.clear();
-  std::error_code ec;
-  fs::directory_iterator it(path_, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string& full = it->path().native();
-    std::string_view name(full);
-    name.remove_prefix(name.rfind('/') + 1);
-    if (IsHiddenName(name)) continue;
-    std::error_code typeEc;
-    if (it->is_regular_file(typeEc)) all_.emplace_back(name);
-  }
+  DirectoryEntries entries = reader_.ReadEntries(path_);
+  all_ = std::move(entries.files);
+  subdirectories_ = std::move(entries.subdirectories);
+  SortNames(subdirectories_);
   order_ = SortedOrder(all_);
   Filter();
 }

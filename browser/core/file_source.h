@@ -1,6 +1,7 @@
 #pragma once
 // The browser's non-visible file lister: the files of one directory whose
-// names match a ";"-separated pattern list, ignoring case. Names are raw bytes.
+// names match a ";"-separated pattern list, ignoring case, and the
+// directory's subdirectories from the same read. Names are raw bytes.
 
 #include <cstdint>
 #include <functional>
@@ -8,11 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "browser/core/services.h"
+
 namespace quorva {
 
 class FileSource {
  public:
-  FileSource(std::string path, std::string pattern);
+  // Lists with reader, which must outlive this object.
+  FileSource(DirectoryReader& reader, std::string path, std::string pattern);
 
   void SetPath(const std::string& path);
   // Raises the pattern-change notification, before returning, only when the
@@ -27,11 +31,14 @@ class FileSource {
   int NameCount() const;
   // The empty text at or past the count.
   const std::string& NameAt(int index) const;
+  // The visible subdirectories, in display order.
+  const std::vector<std::string>& Subdirectories() const;
 
  private:
   void ReadDirectory();
   void Filter();
 
+  DirectoryReader& reader_;
   std::string path_;
   std::string pattern_;
   std::function<void()> onPatternChanged_;
@@ -40,6 +47,7 @@ class FileSource {
   std::vector<std::string> all_;
   std::vector<std::uint32_t> order_;  // indexes into all_
   std::vector<std::uint32_t> shown_;  // those of order_ that match
+  std::vector<std::string> subdirectories_;
 };
 
 }  // namespace quorva

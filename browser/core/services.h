@@ -60,13 +60,22 @@ class DriveSystem {
   virtual std::string ProcessDirectory() = 0;
 };
 
-// Whether a directory can be entered (listed), and its subdirectories.
+// The visible entries of one directory, raw bytes, in no particular order.
+// A link counts as what it points to; a dangling link, a device, a pipe or a
+// socket is neither.
+struct DirectoryEntries {
+  std::vector<std::string> files;
+  std::vector<std::string> subdirectories;
+};
+
+// Whether a directory can be entered (listed), and what it holds.
 class DirectoryReader {
  public:
   virtual ~DirectoryReader() = default;
   virtual bool CanEnter(const std::string& path) = 0;
-  // Names (raw bytes) of the visible subdirectories, in display order.
-  virtual std::vector<std::string> Subdirectories(const std::string& path) = 0;
+  // One pass over the directory, leaving out names that start with ".". A
+  // directory that cannot be read gives what was read before the failure.
+  virtual DirectoryEntries ReadEntries(const std::string& path) = 0;
 };
 
 struct Services {

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "browser/core/directory_reader.h"
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/mounted_drives.h"
 #include "platform/fatal_error.h"
 #include "platform/fonts.h"
 #include "platform/mounts.h"
+#include "platform/posix_directory_reader.h"
 #include "platform/prefer_x11.h"
 #include "platform/program_directory.h"
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   quorva::ui::DesktopOpener opener;
   quorva::ui::CompanionHelpStarter help(programDirectory);
   quorva::ui::MountedDrives drives(quorva::platform::BrowsableMountPoints());
-  quorva::FileSystemDirectoryReader directories;
+  quorva::platform::PosixDirectoryReader directories;
   quorva::ui::MainWindow window(
       {opener, help, drives, directories, programDirectory, [] { QCoreApplication::exit(0); }});
   try {

@@ -25,6 +25,9 @@ struct Directories : ::testing::Test {
     f.browser->RowClick(4);
     f.Ticks(1);
     f.drives.calls.clear();
+    // One read at start serves both the page and the directory list.
+    EXPECT_EQ(f.directories.reads, Calls{f.files});
+    f.directories.reads.clear();
   }
   BrowserFixture f;
   std::string other;
@@ -38,6 +41,7 @@ TEST_F(Directories, EnteringADirectoryShowsItsFilesFromTheTopInTheSameCategory) 
   EXPECT_EQ(f.model().dir1Revision, revision + 1);
   EXPECT_EQ(f.model().dir1Entries.back().path, other + "/inner");
   EXPECT_EQ(f.drives.calls, Calls{"dir " + other});
+  EXPECT_EQ(f.directories.reads, Calls{other});
   EXPECT_EQ(f.state().TopIndex, 0);
   EXPECT_EQ(f.state().SelectedRow, 0);
   EXPECT_TRUE(f.state().NeedsRedraw);
@@ -61,6 +65,7 @@ TEST_F(Directories, EnteringTheShownDirectoryAgainKeepsThePage) {
   EXPECT_EQ(f.model().dir1Revision, revision);
   EXPECT_EQ(f.state().TopIndex, 10);
   EXPECT_TRUE(f.drives.calls.empty());
+  EXPECT_TRUE(f.directories.reads.empty());
 }
 
 TEST_F(Directories, ADirectoryThatCannotBeEnteredChangesNothing) {
@@ -78,6 +83,7 @@ TEST_F(Directories, ADirectoryThatCannotBeEnteredChangesNothing) {
   EXPECT_EQ(f.state().SelectedRow, before.SelectedRow);
   EXPECT_EQ(f.state().NeedsRedraw, before.NeedsRedraw);
   EXPECT_TRUE(f.drives.calls.empty());
+  EXPECT_TRUE(f.directories.reads.empty());
 }
 
 TEST_F(Directories, ADriveOpensOnTheDirectoryItKeptAsCurrent) {
@@ -123,6 +129,7 @@ TEST_F(Directories, ContentsChangedOnDiskKeepThePlace) {
   f.browser->DirectoryContentsChanged();
   EXPECT_TRUE(f.state().NeedsRedraw);
   EXPECT_EQ(f.model().dir1Entries.back().name, "newdir");
+  EXPECT_EQ(f.directories.reads, Calls{f.files});
   f.Ticks(1);
   EXPECT_EQ(f.state().TopIndex, 10);
   EXPECT_EQ(f.state().HighlightRow, 4);

@@ -62,15 +62,18 @@ struct FakeDrives : DriveSystem {
   std::string ProcessDirectory() override { return processDirectory; }
 };
 
-// The real file system, except for directories named unenterable.
+// The real file system, except for directories named unenterable; records
+// every directory read.
 struct FakeDirectories : DirectoryReader {
   FileSystemDirectoryReader real;
   std::set<std::string> unenterable;
+  std::vector<std::string> reads;
   bool CanEnter(const std::string& path) override {
     return !unenterable.contains(path) && real.CanEnter(path);
   }
-  std::vector<std::string> Subdirectories(const std::string& path) override {
-    return real.Subdirectories(path);
+  DirectoryEntries ReadEntries(const std::string& path) override {
+    reads.push_back(path);
+    return real.ReadEntries(path);
   }
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 using testing::TempDir;
 
+FileSystemDirectoryReader reader;
+
 std::vector<std::string> Names(const FileSource& source) {
   std::vector<std::string> names;
   for (int i = 0; i < source.NameCount(); ++i) names.push_back(source.NameAt(i));
@@ -21,7 +23,7 @@ std::vector<std::string> Names(const FileSource& source) {
 }
 
 std::vector<std::string> Listed(const std::string& dir, const char* pattern) {
-  return Names(FileSource(dir, pattern));
+  return Names(FileSource(reader, dir, pattern));
 }
 
 using Names_ = std::vector<std::string>;
@@ -61,7 +63,7 @@ TEST(FileSource, PatternsIgnoreCaseAsADirectorySearchDoes) {
       {"", {}},
       {"[a].txt", {}},  // brackets are plain characters here
   };
-  FileSource source(dir.path(), "*.*");
+  FileSource source(reader, dir.path(), "*.*");
   for (const Case& c : cases) {
     source.SetPattern(c.pattern);
     EXPECT_EQ(Names(source), c.expected) << "pattern \"" << c.pattern << "\"";
@@ -81,25 +83,25 @@ TEST(FileSource, KeepsRawBytesOfANameThatIsNotUtf8) {
 
 TEST(FileSource, NameAtOutsideTheListingIsEmpty) {
   TempDir dir;
-  FileSource empty(dir.path(), "*.*");
+  FileSource empty(reader, dir.path(), "*.*");
   EXPECT_EQ(empty.NameCount(), 0);
   EXPECT_EQ(empty.NameAt(0), "");
   dir.Write("a");
-  FileSource one(dir.path(), "*.*");
+  FileSource one(reader, dir.path(), "*.*");
   for (int index : {-1, 1, 2, 1000}) EXPECT_EQ(one.NameAt(index), "") << index;
 }
 
 TEST(FileSource, MissingOrUnreadableDirectoryListsNothing) {
   TempDir dir;
-  FileSource missing(dir / "missing", "*.*");
+  FileSource missing(reader, dir / "missing", "*.*");
   EXPECT_EQ(missing.NameCount(), 0);
-  FileSource notADirectory(dir.Write("plain.txt"), "*.*");
+  FileSource notADirectory(reader, dir.Write("plain.txt"), "*.*");
   EXPECT_EQ(notADirectory.NameCount(), 0);
 }
 
 TEST(FileSource, NotifiesOnlyWhenThePatternReallyChanges) {
   TempDir dir;
-  FileSource source(dir.path(), "*.*");
+  FileSource source(reader, dir.path(), "*.*");
   std::vector<std::string> seen;
   source.OnPatternChanged([&] { seen.push_back(source.Pattern()); });
   source.SetPattern("*.*");
@@ -115,7 +117,7 @@ TEST(FileSource, SetPathAndRereadListTheDirectoryAnew) {
   one.Write("a.txt");
   two.Write("b.txt");
   two.Write("c.doc");
-  FileSource source(one.path(), "*.txt");
+  FileSource source(reader, one.path(), "*.txt");
   source.SetPath(two.path());
   EXPECT_EQ(Names(source), (Names_{"b.txt"}));
   two.Write("a.txt");
@@ -124,17 +126,19 @@ TEST(FileSource, SetPathAndRereadListTheDirectoryAnew) {
   EXPECT_EQ(Names(source), (Names_{"a.txt", "b.txt"}));
 }
 
-TEST(FileSystemDirectoryReader, EntersListableDirectoriesAndListsVisibleSubdirectories) {
+TEST(FileSource, SubdirectoriesComeFromTheSameReadInDisplayOrder) {
   TempDir dir;
   for (const char* name : {"beta", "Alpha", ".hidden", "alpha", "\xff"}) dir.MakeDir(name);
   dir.Write("file");
-  std::filesystem::create_symlink(dir / "beta", dir / "gamma");
-  FileSystemDirectoryReader reader;
-  EXPECT_TRUE(reader.CanEnter(dir.path()));
-  EXPECT_FALSE(reader.CanEnter(dir / "missing"));
-  EXPECT_FALSE(reader.CanEnter(dir / "file"));
-  EXPECT_EQ(reader.Subdirectories(dir.path()), (Names_{"Alpha", "alpha", "beta", "gamma", "\xff"}));
-  EXPECT_TRUE(reader.Subdirectories(dir / "missing").empty());
+  FileSource source(reader, dir.path(), "*.zip");
+  EXPECT_EQ(source.Subdirectories(), (Names_{"Alpha", "alpha", "beta", "\xff"}));
+  dir.MakeDir("gamma");
+  source.SetPattern("*.*");  // a new pattern does not read again
+  EXPECT_EQ(source.Subdirectories().size(), 4u);
+  source.Reread();
+  EXPECT_EQ(source.Subdirectories(), (Names_{"Alpha", "alpha", "beta", "gamma", "\xff"}));
+  source.SetPath(dir / "missing");
+  EXPECT_TRUE(source.Subdirectories().empty());
 }
 
 }  // namespace
