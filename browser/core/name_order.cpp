@@ -1,9 +1,11 @@
 #include "browser/core/name_order.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace quorva {
 namespace {
@@ -30,6 +32,39 @@ std::uint64_t SortKey(std::string_view name, std::size_t offset) {
   return key;
 }
 
+struct Entry {
+  std::uint64_t head, tail;
+  std::uint32_t index;
+};
+
+constexpr int kKeyBytes = 16;
+
+// Byte 0 is the highest of head, byte 15 the lowest of tail.
+unsigned KeyByte(const Entry& e, int byte) {
+  const std::uint64_t word = byte < 8 ? e.head : e.tail;
+  return static_cast<unsigned>(word >> (8 * (7 - byte % 8))) & 0xffu;
+}
+
+// A stable radix sort on the sixteen key bytes, lowest first. A byte that
+// every key shares (a common prefix, the padding of short names) costs no
+// pass, so a large directory of similar names takes a few passes.
+void SortByKey(std::vector<Entry>& entries) {
+  if (entries.empty()) return;
+  std::vector<std::array<std::uint32_t, 256>> counts(kKeyBytes);
+  for (const Entry& e : entries) {
+    for (int b = 0; b < kKeyBytes; ++b) ++counts[b][KeyByte(e, b)];
+  }
+  std::vector<Entry> sorted(entries.size());
+  for (int b = kKeyBytes - 1; b >= 0; --b) {
+    std::array<std::uint32_t, 256>& count = counts[b];
+    if (count[KeyByte(entries.front(), b)] == entries.size()) continue;
+    std::uint32_t at = 0;
+    for (std::uint32_t& c : count) at += std::exchange(c, at);
+    for (const Entry& e : entries) sorted[count[KeyByte(e, b)]++] = e;
+    entries.swap(sorted);
+  }
+}
+
 }  // namespace
 
 bool NameLess(std::string_view a, std::string_view b) {
@@ -46,22 +81,27 @@ bool NameLess(std::string_view a, std::string_view b) {
   return a < b;
 }
 
-// Sorts small keys instead of the strings: most comparisons are settled by
-// one integer compare, and no string moves.
+// Sorts small keys instead of the strings, so that no string moves; only
+// names whose first sixteen bytes agree without case are compared whole.
 std::vector<std::uint32_t> SortedOrder(const std::vector<std::string>& names) {
-  struct Entry {
-    std::uint64_t head, tail;
-    std::uint32_t index;
-  };
   std::vector<Entry> entries(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     entries[i] = {SortKey(names[i], 0), SortKey(names[i], 8), static_cast<std::uint32_t>(i)};
   }
-  std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-    if (a.head != b.head) return a.head < b.head;
-    if (a.tail != b.tail) return a.tail < b.tail;
-    return NameLess(names[a.index], names[b.index]);
-  });
+  SortByKey(entries);
+  auto sameKey = [](const Entry& a, const Entry& b) {
+    return a.head == b.head && a.tail == b.tail;
+  };
+  for (auto run = entries.begin(); run != entries.end();) {
+    auto end =
+        std::find_if_not(run, entries.end(), [&](const Entry& e) { return sameKey(e, *run); });
+    if (end - run > 1) {
+      std::sort(run, end, [&](const Entry& a, const Entry& b) {
+        return NameLess(names[a.index], names[b.index]);
+      });
+    }
+    run = end;
+  }
   std::vector<std::uint32_t> order;
   order.reserve(entries.size());
   for (const Entry& e : entries) order.push_back(e.index);
