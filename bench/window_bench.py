@@ -92,6 +92,8 @@ def main(bin_dir):
         for _ in range(5):
             few.append(start_seconds(x, browser, small))
             many.append(start_seconds(x, browser, large))
+        print(f"start_10_ms {1000 * statistics.median(few):.1f}")
+        print(f"start_100k_ms {1000 * statistics.median(many):.1f}")
         print(f"start_100k_ratio {statistics.median(many) / statistics.median(few):.3f}")
 
         quorva = x.start([browser], cwd=large)

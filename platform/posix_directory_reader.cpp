@@ -33,18 +33,9 @@ Kind KindOf(int dirFd, const dirent& entry) {
   }
 }
 
-}  // namespace
-
-bool PosixDirectoryReader::CanEnter(const std::string& path) {
-  DIR* dir = ::opendir(path.c_str());
-  if (dir == nullptr) return false;
-  ::closedir(dir);
-  return true;
-}
-
 // readdir's end and its failure look alike: either way the names read so
 // far are the listing.
-DirectoryEntries PosixDirectoryReader::ReadEntries(const std::string& path) {
+DirectoryEntries Read(const std::string& path) {
   DirectoryEntries entries;
   DIR* dir = ::opendir(path.c_str());
   if (dir == nullptr) return entries;
@@ -64,6 +55,28 @@ DirectoryEntries PosixDirectoryReader::ReadEntries(const std::string& path) {
   }
   ::closedir(dir);
   return entries;
+}
+
+}  // namespace
+
+void PosixDirectoryReader::ReadAhead(const std::string& path) {
+  aheadPath_ = path;
+  ahead_ = std::async(std::launch::async, Read, path);
+}
+
+bool PosixDirectoryReader::CanEnter(const std::string& path) {
+  DIR* dir = ::opendir(path.c_str());
+  if (dir == nullptr) return false;
+  ::closedir(dir);
+  return true;
+}
+
+DirectoryEntries PosixDirectoryReader::ReadEntries(const std::string& path) {
+  if (ahead_.valid()) {
+    DirectoryEntries entries = ahead_.get();
+    if (path == aheadPath_) return entries;
+  }
+  return Read(path);
 }
 
 }  // namespace quorva::platform

@@ -14,6 +14,11 @@
 
 int main(int argc, char** argv) {
   quorva::platform::PreferX11();
+  // The directory the browser opens on is read while Qt starts and the
+  // window is built.
+  quorva::ui::MountedDrives drives(quorva::platform::BrowsableMountPoints());
+  quorva::platform::PosixDirectoryReader directories;
+  directories.ReadAhead(drives.ProcessDirectory());
   // The menu stays in the window, where the layout has room for it, even
   // on desktops that offer a global menu bar.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -23,8 +28,6 @@ int main(int argc, char** argv) {
   const std::string programDirectory = quorva::platform::ProgramDirectory();
   quorva::ui::DesktopOpener opener;
   quorva::ui::CompanionHelpStarter help(programDirectory);
-  quorva::ui::MountedDrives drives(quorva::platform::BrowsableMountPoints());
-  quorva::platform::PosixDirectoryReader directories;
   quorva::ui::MainWindow window(
       {opener, help, drives, directories, programDirectory, [] { QCoreApplication::exit(0); }});
   try {

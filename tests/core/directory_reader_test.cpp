@@ -74,5 +74,23 @@ TYPED_TEST(DirectoryReaderTest, ReadsNothingFromWhatIsNotADirectory) {
   }
 }
 
+// What was read ahead serves only the next read, and only of its own path:
+// anything later sees the directory as it is then.
+TEST(PosixDirectoryReader, ReadAheadServesOnlyTheNextReadOfItsPath) {
+  TempDir one, two;
+  one.Write("a");
+  two.Write("b");
+  platform::PosixDirectoryReader reader;
+  reader.ReadAhead(one.path());
+  EXPECT_EQ(reader.ReadEntries(one.path()).files, Names{"a"});
+  one.Write("c");
+  EXPECT_EQ(Sorted(reader.ReadEntries(one.path()).files), (Names{"a", "c"}));
+
+  reader.ReadAhead(one.path());
+  EXPECT_EQ(reader.ReadEntries(two.path()).files, Names{"b"});
+  one.Write("d");
+  EXPECT_EQ(Sorted(reader.ReadEntries(one.path()).files), (Names{"a", "c", "d"}));
+}
+
 }  // namespace
 }  // namespace quorva
