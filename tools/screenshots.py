@@ -18,7 +18,10 @@ HELP = "QuorvaExplorer のヘルプ"
 
 def shoot_with_frame(x, window, path):
     """The window as a person sees it, title bar and border included."""
-    left, top, width, height = x.geometry(window)
+    info = dict(line.strip().split(":", 1) for line in
+                x.run(["xwininfo", "-id", str(window)]).splitlines() if ":" in line)
+    left, top, width, height = (int(info[k]) for k in ("Absolute upper-left X",
+                                                        "Absolute upper-left Y", "Width", "Height"))
     extents = x.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).split("=")[-1]
     fl, fr, ft, fb = (int(v) for v in extents.split(","))
     crop = f"{width + fl + fr}x{height + ft + fb}+{left - fl}+{top - ft}"
@@ -68,7 +71,7 @@ def help_pages(x, bin_dir, sample, docs):
 
 def main(bin_dir, docs):
     os.makedirs(docs, exist_ok=True)
-    with tempfile.TemporaryDirectory(prefix="quorva-sample-") as tmp:
+    with tempfile.TemporaryDirectory(prefix="quorva-") as tmp:
         sample = os.path.join(tmp, "サンプル")
         make_sample_folder(sample)
         with XSession(1024, 768) as x:

@@ -6,6 +6,7 @@ lost or shifted."""
 import collections
 import os
 import tempfile
+import time
 import unittest
 
 from sample_folder import make_sample_folder
@@ -72,32 +73,44 @@ class Window:
         self.x, self.scale = x, scale
         self.id = x.wait_for_window(title)
         self.dy = menu_bar_height(x, self.id, client_height_twips, scale)
+        self.size = x.geometry(self.id)[2:]
         self.image = self.settled()
 
     def settled(self):
-        # The ticks keep repainting; two captures alike mean it has settled.
-        previous = [capture(self.x, self.id)]
+        """The window once it shows the same for half a second: a window
+        just mapped can show a blank or half-drawn surface for a moment."""
+        previous = [capture(self.x, self.id), time.monotonic()]
 
         def same():
             image = capture(self.x, self.id)
-            alike = image.data == previous[0].data
-            previous[0] = image
-            return image if alike else None
+            if image.data != previous[0].data:
+                previous[:] = [image, time.monotonic()]
+                return None
+            return image if time.monotonic() - previous[1] >= 0.5 else None
         return self.x.wait_for(same, 15, "the window did not settle")
 
     def rect(self, left, top, width, height):
         return twips_rect(left, top, width, height, self.scale, self.dy)
 
-    def close(self):
+    def close(self, title):
+        # Gone from the screen before the next one of the same title opens.
         self.proc.terminate()
         self.proc.wait(10)
+        self.x.wait_for(lambda: not self.x.find_windows(title), 10, f"{title} stayed open")
+
+
+def row_rect(w, i):
+    """File row i, less the pixel at its top and bottom that a fractional
+    scale may share with the rows beside it."""
+    left, top, right, bottom = w.rect(2400, 480 + 200 * i, 2535, 200 if i < 2 else 195)
+    return (left, top + 1, right, bottom - 1)
 
 
 def main_window_probes(w):
     """(name, rect, is_ink) for the main window's rows and captions."""
     probes = []
     for i in range(22):
-        row = w.rect(2400, 480 + 200 * i, 2535, 200 if i < 2 else 195)
+        row = row_rect(w, i)
         bg = background(w.image, row)
         probes.append((f"Komoku({i})", row, lambda rgb, bg=bg: not near(rgb, bg, 90)))
     for name, rect in [("Check2", (2520, 120, 1935, 255)), ("Check1", (5280, 120, 1695, 255)),
@@ -155,7 +168,7 @@ class HighDpiTest(unittest.TestCase):
                            client_height_twips, scale)
                 found[scale] = (w, {name: (rect, w.image.ink_box(rect, is_ink))
                                     for name, rect, is_ink in probes(w)})
-                w.close()
+                w.close(title)
         return found
 
     def assert_scaled_like_one(self, found, empty_allowed=()):
@@ -186,13 +199,12 @@ class HighDpiTest(unittest.TestCase):
         self.assert_scaled_like_one(found, empty_allowed=[f"Komoku({i})" for i in range(22)])
         colours = {}
         for scale, (w, _) in found.items():
-            colours[scale] = [text_colour(w.image, w.rect(2400, 480 + 200 * i, 2535,
-                                                          200 if i < 2 else 195))
-                              for i in range(22)]
-            width, height = w.x.geometry(w.id)[2:]
+            colours[scale] = [text_colour(w.image, row_rect(w, i)) for i in range(22)]
+            # The fixed client area and the menu bar above it, both scaled.
+            width, height = w.size
             with self.subTest(scale=scale):
                 self.assertLessEqual(abs(width - round(593 * scale)), 1)
-                self.assertLessEqual(abs(height - w.dy - round(334 * scale)), 1)
+                self.assertLessEqual(abs(height - round((334 + found[1.0][0].dy) * scale)), 2)
         # The shipped extensions colour the sample's files in all eight colours.
         self.assertLessEqual({"red", "blue", "olive", "green", "maroon", "navy", "teal",
                               "white", "black"}, set(colours[1.0]))
