@@ -1,31 +1,134 @@
 #include "platform/x11_stacking.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QWidget>
-#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
 
-// A first, simple form; the placements are refined in their own change.
+#include "platform/dialog_window.h"
+#include "platform/x11_connection.h"
+
 namespace quorva::platform {
 
-struct X11Stacking::Impl {
+namespace {
+using Clock = std::chrono::steady_clock;
+// Two windows that both insist on the top take turns at this pace at most,
+// instead of trading places on every tick.
+constexpr auto kLiftInterval = std::chrono::milliseconds(40);
+}  // namespace
+
+// Placements are made on every tick, so they must cost nothing when nothing
+// changed: the window manager's answers (our _NET_WM_STATE, the root's
+// stacking list) are read only after an event said they changed.
+struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   QWidget* window;
+  std::optional<X11Display> x11;
+  xcb_atom_t wmState = XCB_ATOM_NONE;
+  xcb_atom_t above = XCB_ATOM_NONE;
+  xcb_atom_t stackingList = XCB_ATOM_NONE;
+
+  xcb_window_t watched = XCB_WINDOW_NONE;  // the X window the fields below describe
+  bool stateKnown = false;
+  bool isAbove = false;
+  std::optional<bool> asked;  // a state requested and not yet answered
+  bool stackingChanged = true;
+  std::vector<std::uint32_t> lastStacking;
+  Clock::time_point lastLift{};
+
+  explicit Impl(QWidget* w) : window(w), x11(CurrentX11Display()) {
+    if (!x11) return;
+    wmState = InternAtom(x11->connection, "_NET_WM_STATE");
+    above = InternAtom(x11->connection, "_NET_WM_STATE_ABOVE");
+    stackingList = InternAtom(x11->connection, "_NET_CLIENT_LIST_STACKING");
+    WatchRootProperties(*x11);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+
+  ~Impl() override {
+    if (x11) QCoreApplication::instance()->removeNativeEventFilter(this);
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (notify->window == x11->root && notify->atom == stackingList) {
+      stackingChanged = true;
+    } else if (notify->window == watched && notify->atom == wmState) {
+      stateKnown = false;
+      asked.reset();
+    }
+    return false;  // Qt handles every event as well
+  }
+
+  // The window's X id, once it exists and is shown; 0 otherwise.
+  xcb_window_t Target() {
+    if (!x11 || !window->isVisible()) return XCB_WINDOW_NONE;
+    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    if (id != watched) {  // first use, or the window was made anew
+      watched = id;
+      stateKnown = false;
+      asked.reset();
+      stackingChanged = true;
+      lastStacking.clear();
+    }
+    return id;
+  }
+
+  void Place(bool wantAbove) {
+    const xcb_window_t id = Target();
+    if (id == XCB_WINDOW_NONE) return;
+    if (!stateKnown) {
+      const auto states = ReadList(x11->connection, id, wmState, XCB_ATOM_ATOM);
+      isAbove = std::find(states.begin(), states.end(), above) != states.end();
+      stateKnown = true;
+    }
+    if (isAbove == wantAbove || asked == wantAbove) return;
+    SendNetWmState(*x11, id, above, wantAbove);
+    asked = wantAbove;
+  }
+
+  // Raises the window, without activating it, when another window came
+  // over it since the last look at the stacking order.
+  void LiftIfCovered() {
+    const xcb_window_t id = Target();
+    if (id == XCB_WINDOW_NONE || !stackingChanged) return;
+    const auto now = Clock::now();
+    if (now - lastLift < kLiftInterval) return;  // looked at again on a later tick
+    stackingChanged = false;
+    auto stacking = ReadList(x11->connection, x11->root, stackingList, XCB_ATOM_WINDOW);
+    // An unchanged order means our last raise was refused: asking again
+    // would only make the window manager announce the same order again.
+    if (stacking == lastStacking) return;
+    lastStacking = std::move(stacking);
+    const auto ours = std::find(lastStacking.begin(), lastStacking.end(), id);
+    if (ours == lastStacking.end() || ours + 1 == lastStacking.end()) return;
+    const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(x11->connection, id, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    xcb_flush(x11->connection);
+    lastLift = now;
+  }
 };
 
-X11Stacking::X11Stacking(QWidget* window) : impl_(std::make_unique<Impl>(Impl{window})) {}
+X11Stacking::X11Stacking(QWidget* window) : impl_(std::make_unique<Impl>(window)) {}
 X11Stacking::~X11Stacking() = default;
 
 void X11Stacking::KeepTopmost() {
-  if (QWindow* w = impl_->window->windowHandle()) w->setFlag(Qt::WindowStaysOnTopHint, true);
+  impl_->Place(true);
+  impl_->LiftIfCovered();
 }
 
 void X11Stacking::KeepNormal() {
-  if (QWindow* w = impl_->window->windowHandle()) w->setFlag(Qt::WindowStaysOnTopHint, false);
+  impl_->Place(false);
 }
 
 void X11Stacking::DropForDialog() {
-  KeepNormal();
-  impl_->window->show();
-  impl_->window->raise();
-  impl_->window->activateWindow();
+  impl_->Place(false);
+  BringToFront(impl_->window);
 }
 
 }  // namespace quorva::platform

@@ -61,6 +61,8 @@ void Browser::ChangeDrive() {
 
 bool Browser::EnterDirectory(const std::string& path) {
   std::string dir = NormalisedDirectory(path, model_.dir1Path);
+  // The list's path does not change, so the page stays where it is.
+  if (dir == model_.dir1Path) return true;
   if (!services_.directories.CanEnter(dir)) return false;
   model_.dir1Path = std::move(dir);
   // The directory list can climb off a mounted drive; the selector follows.

@@ -95,6 +95,19 @@ bool ElementMatches(std::string_view text, std::size_t t, std::size_t tlen,
   return SameBytes(text.substr(t, tlen), pattern.substr(p, plen), syntax);
 }
 
+// The next place at or after from where a text character can match the
+// ASCII literal c, or kNone. An ASCII byte always begins a character.
+std::size_t FindLiteral(std::string_view text, std::size_t from, char c, WildcardSyntax syntax) {
+  if (syntax == WildcardSyntax::Full) return text.find(c, from);
+  const auto lower = static_cast<char>(FoldAscii(static_cast<unsigned char>(c)));
+  const char both[] = {lower, static_cast<char>(lower - 'a' + 'A'), '\0'};
+  return (lower >= 'a' && lower <= 'z') ? text.find_first_of(both, from) : text.find(c, from);
+}
+
+bool IsAsciiLiteral(char c, WildcardSyntax syntax) {
+  return static_cast<unsigned char>(c) < 0x80 && !IsSpecial(c, syntax);
+}
+
 }  // namespace
 
 std::size_t CharLength(std::string_view text, std::size_t i) {
@@ -130,8 +143,15 @@ bool WildcardMatch(std::string_view text, std::string_view pattern, WildcardSynt
       continue;
     }
     if (starP == kNone) return false;
-    // Let the last star swallow one more character and try again from there.
+    if (starP == pattern.size()) return true;  // a final star takes the rest
+    // Let the last star swallow more characters, straight up to the next
+    // place where what follows it can match. When there is none, no earlier
+    // star can help either.
     starT += CharLength(text, starT);
+    if (IsAsciiLiteral(pattern[starP], syntax)) {
+      starT = FindLiteral(text, starT, pattern[starP], syntax);
+      if (starT == kNone) return false;
+    }
     t = starT;
     p = starP;
   }

@@ -38,8 +38,10 @@ class XSession:
         self.procs.append(subprocess.Popen(["openbox"], env=self.env,
                                            stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL))
-        # Windows opened before openbox is fully up may stay unexposed.
-        self.wait_for(lambda: "_OB_VERSION" in self.run(["xprop", "-root", "_OB_VERSION"]),
+        # Windows opened before openbox is fully up may stay unexposed, or
+        # never get mapped: openbox sets _OB_VERSION before it has set up its
+        # desktops (and drops map requests until then); _OB_THEME comes last.
+        self.wait_for(lambda: "_OB_THEME(" in self.run(["xprop", "-root", "_OB_THEME"]),
                       10, "openbox did not start")
         return self
 

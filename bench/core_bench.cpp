@@ -1,0 +1,163 @@
+// Figures for the browser core, each ratio measured side by side against a
+// plain baseline in the same run. Prints one "name value" line per figure.
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/timing.h"
+#include "browser/core/browser.h"
+#include "browser/core/directory_reader.h"
+#include "browser/core/file_source.h"
+#include "browser/core/match_pattern.h"
+#include "browser/core/text_decoding.h"
+#include "browser/core/text_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace quorva::bench {
+namespace {
+
+using testing::TempDir;
+
+// Services that do nothing, so the tick is measured alone.
+struct NullServices : WindowPlacer, ImageBox, Opener, HelpStarter, DriveSystem {
+  void KeepTopmost() override {}
+  void KeepNormal() override {}
+  void DropForDialog() override {}
+  void LoadPicture(const std::string&) override {}
+  void Open(const std::string&) override {}
+  void StartHelp() override {}
+  std::vector<Drive> ListDrives() override { return {{"/", "/"}}; }
+  std::string CurrentDirectoryOn(const std::string& root) override { return root; }
+  bool SetCurrentDrive(const std::string&) override { return true; }
+  bool SetCurrentDirectory(const std::string&) override { return true; }
+  std::string ProcessDirectory() override { return directory; }
+  std::string directory;
+};
+
+std::string NameOf(int i, const char* ext) {
+  char name[32];
+  std::snprintf(name, sizeof name, "file%06d.%s", i, ext);
+  return name;
+}
+
+void TickIdle() {
+  TempDir dir;
+  const std::string files = dir.MakeDir("files");
+  std::vector<std::string> names;
+  for (int i = 0; i < 100; ++i) names.push_back(NameOf(i, "txt"));
+  for (const std::string& name : names) dir.Write("files/" + name);
+  SaveDefinitions(dir / "Quorva.dat", {"LZH", "AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG"});
+  NullServices null;
+  null.directory = files;
+  FileSystemDirectoryReader reader;
+  Browser browser(Services{null, null, null, null, null, reader, dir.path()});
+  browser.StartUp();
+  browser.TogglePreview(true);
+  for (int i = 0; i < 3; ++i) browser.RunTick();
+
+  // The least a tick can do: form the 22 captions and CurrentFile.
+  std::array<std::string, kRowCount> captions;
+  std::string current;
+  auto baseline = [&] {
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+      captions[i].assign(1, ' ');
+      captions[i].append(names[i]);
+    }
+    current.assign(files);
+    current.push_back('/');
+    current.append(names[0]);
+    KeepValue(captions);
+    KeepValue(current);
+  };
+  const long calls = 100000;
+  auto [tick, plain] =
+      BestInTurn([&] { return BestNanoseconds([&] { browser.RunTick(); }, calls, 1); },
+                 [&] { return BestNanoseconds(baseline, calls, 1); }, 9);
+  Print("tick_idle_ns", tick);
+  Print("tick_idle_ratio", tick / plain);
+}
+
+// The plain way to list a directory: readdir, then sort by bytes.
+std::vector<std::string> ReaddirAndSort(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* d = opendir(path.c_str());
+  while (dirent* e = readdir(d)) {
+    if (e->d_name[0] != '.') names.emplace_back(e->d_name);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void Listing(const std::string& dir) {
+  auto [listed, plain] =
+      BestInTurn([&] { return Elapsed([&] { KeepValue(FileSource(dir, "*.*").NameCount()); }); },
+                 [&] { return Elapsed([&] { KeepValue(ReaddirAndSort(dir).size()); }); }, 9);
+  FileSource source(dir, "*.*");
+  auto [repattern, plainAgain] = BestInTurn(
+      [&] {
+        source.SetPattern("*.*");
+        return Elapsed([&] {
+          source.SetPattern("*.txt;*.doc;*.log");
+          KeepValue(source.NameCount());
+        });
+      },
+      [&] { return Elapsed([&] { KeepValue(ReaddirAndSort(dir).size()); }); }, 9);
+  Print("list_100k_ms", listed / 1e6);
+  Print("list_100k_ratio", listed / plain);
+  Print("repattern_100k_ratio", repattern / plainAgain);
+}
+
+void MatchWorst() {
+  std::string name(255, 'a');
+  const std::string* volatile text = &name;
+  auto [worst, plain] = BestInTurn(
+      [&] {
+        return BestNanoseconds([&] { KeepValue(MatchPattern(*text, "*a*a*a*a*a*a*a*a*b")); },
+                               200000, 1);
+      },
+      [&] { return BestNanoseconds([&] { KeepValue(MatchPattern(*text, "*.txt")); }, 200000, 1); },
+      9);
+  Print("match_worst_ratio", worst / plain);
+}
+
+void TextPreview(const TempDir& dir) {
+  const std::string path = dir / "huge.log";
+  { std::ofstream(path, std::ios::binary); }
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+  auto [preview, whole] = BestInTurn(
+      [&] {
+        return Elapsed(
+            [&] { KeepValue(DecodeTextPreview(ReadFilePrefix(path, kTextPreviewLimit)).size()); });
+      },
+      [&] {
+        return Elapsed([&] {
+          std::ifstream in(path, std::ios::binary);
+          std::string bytes(std::filesystem::file_size(path), '\0');
+          in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+          KeepValue(bytes.size());
+        });
+      },
+      3);
+  Print("textpreview_1g_ratio", preview / whole);
+}
+
+}  // namespace
+}  // namespace quorva::bench
+
+int main() {
+  using namespace quorva::bench;
+  quorva::testing::TempDir dir;
+  const char* exts[] = {"txt", "doc", "log", "bmp", "dat", "TXT", "c", "h"};
+  for (int i = 0; i < 100000; ++i) dir.Write(NameOf(i, exts[i % 8]));
+  Listing(dir.path());
+  TickIdle();
+  MatchWorst();
+  TextPreview(dir);
+}

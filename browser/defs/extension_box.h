@@ -1,0 +1,36 @@
+#pragma once
+// One of Text1..Text8: a user extension as the user edits it. What is typed
+// or pasted loses its double quotes, CRs and LFs, which would break the one
+// line of Quorva.dat, and with a limit it may not make the text longer than
+// that; a longer text loaded from the file stays whole.
+
+#include <QLineEdit>
+#include <string>
+
+namespace quorva {
+
+class ExtensionBox final : public QLineEdit {
+ public:
+  // typedLimit 0: no limit.
+  ExtensionBox(int typedLimit, QWidget* parent);
+
+  // Shows the bytes of a field of Quorva.dat.
+  void Load(const std::string& bytes);
+  // The loaded bytes while the text is as loaded (so bytes that are not
+  // UTF-8 go back unchanged), else the text in UTF-8.
+  std::string Bytes() const;
+
+ private:
+  void FilterEdit(const QString& edited);
+
+  int limit_;
+  std::string loaded_;
+  QString loadedText_;
+  QString accepted_;  // the text after the last change that was kept
+};
+
+// The text that an edit from before to after keeps: the inserted part loses
+// the refused characters and what would pass the limit.
+QString KeptEdit(const QString& before, const QString& after, int typedLimit);
+
+}  // namespace quorva

@@ -1,0 +1,24 @@
+#pragma once
+// Raw byte strings (names, paths) and Qt's types. Bytes stay bytes in a
+// QByteArray; only text meant for the eye becomes a QString.
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+
+namespace quorva::ui {
+
+inline QByteArray ToBytes(const std::string& text) {
+  return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+inline std::string FromBytes(const QByteArray& bytes) {
+  return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+// For display only: bytes that are not UTF-8 show as U+FFFD.
+inline QString DisplayText(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace quorva::ui

@@ -1,0 +1,16 @@
+#include "browser/ui/desktop_services.h"
+
+#include "platform/opener.h"
+#include "platform/program_starter.h"
+
+namespace quorva::ui {
+
+void DesktopOpener::Open(const std::string& path) {
+  platform::OpenWithDesktop(path);
+}
+
+void CompanionHelpStarter::StartHelp() {
+  platform::StartCompanion("QHelp", programDirectory_);
+}
+
+}  // namespace quorva::ui

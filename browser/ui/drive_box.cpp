@@ -1,0 +1,48 @@
+#include "browser/ui/drive_box.h"
+
+#include "browser/ui/byte_text.h"
+
+namespace quorva::ui {
+
+DriveBox::DriveBox(QWidget* parent) : QComboBox(parent) {
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    if (onChoose) onChoose(RootAt(index));
+  });
+}
+
+void DriveBox::ShowDrives(const std::vector<Drive>& drives) {
+  clear();
+  for (const Drive& drive : drives) addItem(DisplayText(drive.label), ToBytes(drive.root));
+}
+
+void DriveBox::ShowDrive(const std::string& root) {
+  const int index = findData(ToBytes(root));
+  if (index >= 0 && index != currentIndex()) setCurrentIndex(index);
+}
+
+std::string DriveBox::RootAt(int index) const {
+  return FromBytes(itemData(index).toByteArray());
+}
+
+void DriveBox::Active() {
+  if (onActive) onActive();
+}
+
+void DriveBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  Active();
+}
+
+// Key down and key press arrive as one event here; both are reported.
+void DriveBox::keyPressEvent(QKeyEvent* event) {
+  Active();
+  Active();
+  QComboBox::keyPressEvent(event);
+}
+
+void DriveBox::keyReleaseEvent(QKeyEvent* event) {
+  Active();
+  QComboBox::keyReleaseEvent(event);
+}
+
+}  // namespace quorva::ui

@@ -1,0 +1,35 @@
+#pragma once
+// The drive selector: a drop-down list of the drives. A drive the user
+// chooses is reported; gaining the focus and every key down and up are
+// reported as activity.
+
+#include <QComboBox>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "browser/core/services.h"
+
+namespace quorva::ui {
+
+class DriveBox : public QComboBox {
+ public:
+  explicit DriveBox(QWidget* parent);
+
+  std::function<void(const std::string& root)> onChoose;
+  std::function<void()> onActive;
+
+  void ShowDrives(const std::vector<Drive>& drives);
+  void ShowDrive(const std::string& root);
+  std::string RootAt(int index) const;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void Active();
+};
+
+}  // namespace quorva::ui

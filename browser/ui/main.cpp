@@ -1,0 +1,56 @@
+// Quorva11: the browser's main window over the core, with the real services.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+#include "browser/core/directory_reader.h"
+#include "browser/ui/desktop_services.h"
+#include "browser/ui/main_window.h"
+#include "browser/ui/mounted_drives.h"
+#include "platform/fonts.h"
+#include "platform/mounts.h"
+#include "platform/program_directory.h"
+
+namespace {
+
+// Qt's X11 platform when a display is there, even beside a Wayland session:
+// the window's stacking needs X11.
+void PreferX11() {
+  if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY"))
+    ::setenv("QT_QPA_PLATFORM", "xcb", 0);
+}
+
+int Fail(const char* message) {
+  std::fprintf(stderr, "Quorva11: %s\n", message);
+  QMessageBox::critical(nullptr, u"QuorvaExplorer"_qs, QString::fromUtf8(message));
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PreferX11();
+  // The menu stays in the window, where the layout has room for it, even
+  // on desktops that offer a global menu bar.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  QApplication app(argc, argv);
+  quorva::platform::InstallJapaneseFonts();
+
+  const std::string programDirectory = quorva::platform::ProgramDirectory();
+  quorva::ui::DesktopOpener opener;
+  quorva::ui::CompanionHelpStarter help(programDirectory);
+  quorva::ui::MountedDrives drives(quorva::platform::BrowsableMountPoints());
+  quorva::FileSystemDirectoryReader directories;
+  quorva::ui::MainWindow window(
+      {opener, help, drives, directories, programDirectory, [] { QCoreApplication::exit(0); }});
+  try {
+    window.StartUp();
+  } catch (const quorva::DefinitionsError& error) {
+    return Fail(error.what());
+  }
+  window.show();
+  window.StartTimer();
+  return app.exec();
+}

@@ -1,0 +1,181 @@
+#include "browser/ui/main_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "browser/ui/category_list.h"
+#include "browser/ui/desktop_services.h"
+#include "browser/ui/directory_list.h"
+#include "browser/ui/drive_box.h"
+#include "browser/ui/picture_box.h"
+#include "browser/ui/row_label.h"
+#include "platform/colours.h"
+#include "platform/directory_watcher.h"
+#include "platform/fonts.h"
+#include "platform/program_icon.h"
+#include "platform/twips.h"
+
+namespace quorva::ui {
+
+using platform::TwipsRect;
+
+namespace {
+
+template <typename Widget, typename... Args>
+Widget* Place(QWidget* parent, const QString& name, QRect rect, Args&&... args) {
+  auto* widget = new Widget(std::forward<Args>(args)..., parent);
+  widget->setObjectName(name);
+  widget->setGeometry(rect);
+  return widget;
+}
+
+// A white pane whose background is painted once from its palette.
+void MakeWhite(QWidget* widget) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::Window, Qt::white);
+  widget->setPalette(p);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(WindowServices services)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      services_(std::move(services)) {
+  setObjectName("DaderIR");
+  setWindowTitle(u"QuorvaExplorer Ver1.1"_qs);
+  setWindowIcon(platform::ProgramIcon());
+  BuildMenu();
+  BuildControls();
+  SetTabOrder();
+  move(platform::TwipsPoint(1515, 2640));
+
+  placer_ = std::make_unique<StackingPlacer>(this);
+  browser_ = std::make_unique<Browser>(Services{*placer_, *image1_, services_.opener,
+                                                services_.help, services_.drives,
+                                                services_.directories, services_.programDirectory});
+  watcher_ = new platform::DirectoryWatcher(this);
+  timer1_ = new QTimer(this);
+  timer1_->setInterval(1);
+  timer1_->setTimerType(Qt::PreciseTimer);
+  BindEvents();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenu() {
+  QMenu* menu = menuBar()->addMenu(u"ﾒﾆｭｰ(&M)"_qs);
+  menu->setObjectName("menu_menu");
+  menu->addAction(u"ﾊﾞｰｼﾞｮﾝの情報(&I)"_qs)->setObjectName("joho_menu");
+  menu->addSeparator()->setObjectName("bou");
+  menu->addAction(u"終了(&E)"_qs)->setObjectName("syuryou_menu");
+}
+
+void MainWindow::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  client->setFixedSize(TwipsRect(0, 0, 8895, 5010).size());
+  setCentralWidget(client);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, so no maximize
+
+  drive1_ = Place<DriveBox>(client, "Drive1", TwipsRect(120, 120, 2175, 300));
+  dir1_ = Place<DirectoryList>(client, "Dir1", TwipsRect(120, 480, 2175, 4440));
+  QPalette black = dir1_->palette();
+  black.setColor(QPalette::Text, Qt::black);
+  dir1_->setPalette(black);
+  check2_ =
+      Place<QCheckBox>(client, "Check2", TwipsRect(2520, 120, 1935, 255), u"常に手前に表示"_qs);
+
+  picture1_ = Place<QWidget>(client, "Picture1", TwipsRect(2400, 480, 2535, 4455));
+  picture1_->setFocusPolicy(Qt::TabFocus);
+  MakeWhite(picture1_);
+  for (int i = 0; i < kRowCount; ++i) {
+    const int height = i < 2 ? 200 : 195;
+    komoku_[i] =
+        Place<RowLabel>(picture1_, u"Komoku(%1)"_qs.arg(i), TwipsRect(0, 200 * i, 2535, height));
+    komoku_[i]->SetColours(Qt::white, platform::ToQColor(i == 4 ? 0x00000000 : kButtonText));
+  }
+
+  const QFont arrows = platform::GothicFont(9.75, true);
+  command2_ = Place<QPushButton>(client, "Command2", TwipsRect(4920, 480, 375, 2175), u"↑"_qs);
+  command2_->setFont(arrows);
+  command3_ = Place<QPushButton>(client, "Command3", TwipsRect(4920, 2640, 375, 2295), u"↓"_qs);
+  command3_->setFont(arrows);
+  check1_ =
+      Place<QCheckBox>(client, "Check1", TwipsRect(5280, 120, 1695, 255), u"プレビューする"_qs);
+  check3_ = Place<QCheckBox>(client, "Check3", TwipsRect(7080, 120, 1335, 255), u"拡張ビュー"_qs);
+  BuildPreview();
+
+  label2_ = Place<QLabel>(client, "Label2", TwipsRect(5400, 3360, 1215, 255), u"表示ﾌｧｲﾙ欄"_qs);
+  list1_ = Place<CategoryList>(client, "List1", TwipsRect(5400, 3600, 1935, 1320));
+  list1_->addItem(u"All Files"_qs);
+  command9_ =
+      Place<QPushButton>(client, "Command9", TwipsRect(7560, 3480, 1215, 375), u"定義する"_qs);
+  command10_ =
+      Place<QPushButton>(client, "Command10", TwipsRect(7560, 3960, 1215, 375), u"Help"_qs);
+  command8_ = Place<QPushButton>(client, "Command8", TwipsRect(7560, 4440, 1215, 375), u"終了"_qs);
+  // Below the client area: never seen, but it takes the focus and the space bar.
+  command1_ =
+      Place<QPushButton>(client, "Command1", TwipsRect(4320, 6360, 1095, 255), u"Command1"_qs);
+}
+
+void MainWindow::BuildPreview() {
+  QWidget* client = centralWidget();
+  // The image box first, so that the preview pane lies in front of it.
+  image1_ = Place<PictureBox>(client, "Image1", TwipsRect(5400, 480, 3375, 2775));
+  image1_->hide();
+
+  // The geometry step: the pane takes the image box's rectangle.
+  picture2_ = Place<QFrame>(client, "Picture2", image1_->geometry());
+  picture2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  picture2_->setLineWidth(2);
+  picture2_->setFocusPolicy(Qt::TabFocus);
+  MakeWhite(picture2_);
+  const QPoint inside = picture2_->contentsRect().topLeft();
+
+  label1_ = Place<QLabel>(picture2_, "Label1", TwipsRect(240, 960, 2775, 615).translated(inside),
+                          u"ﾌﾟﾚﾋﾞｭｰ画面"_qs);
+  label1_->setAlignment(Qt::AlignCenter);
+  label1_->setFont(platform::GothicFont(24));
+
+  text1_ =
+      Place<QPlainTextEdit>(picture2_, "Text1", TwipsRect(0, 0, 3315, 2715).translated(inside));
+  text1_->setReadOnly(true);
+  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text1_->viewport()->setCursor(Qt::ArrowCursor);
+  text1_->hide();
+}
+
+void MainWindow::SetTabOrder() {
+  // File1 has no widget: it is never visible, so the order passes it over.
+  QWidget* const order[] = {dir1_,      drive1_,   command1_, command9_, command8_,
+                            command10_, picture1_, picture2_, text1_,    check1_,
+                            list1_,     check2_,   command2_, command3_, check3_};
+  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  dir1_->setFocus();
+}
+
+void MainWindow::StartUp() {
+  browser_->StartUp();
+  Apply();
+}
+
+void MainWindow::StartTimer() {
+  timer1_->start();
+}
+
+void MainWindow::Tick() {
+  browser_->RunTick();
+  Apply();
+}
+
+}  // namespace quorva::ui

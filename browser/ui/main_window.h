@@ -1,0 +1,118 @@
+#pragma once
+// The main window DaderIR: its controls at their places, each control event
+// forwarded to one operation of the browser core, and Timer1, whose tick runs
+// the core's RunTick and then copies the core's model onto the controls.
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "browser/core/browser.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace quorva::platform {
+class DirectoryWatcher;
+}
+
+namespace quorva::ui {
+
+class CategoryList;
+class DirectoryList;
+class DriveBox;
+class PictureBox;
+class RowLabel;
+class StackingPlacer;
+
+// What the window needs from outside; the image box and the stacking are its own.
+struct WindowServices {
+  Opener& opener;
+  HelpStarter& help;
+  DriveSystem& drives;
+  DirectoryReader& directories;
+  std::string programDirectory;
+  std::function<void()> exitProgram;
+};
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(WindowServices services);
+  ~MainWindow() override;
+
+  // Runs the core's start-up and shows its first model. Throws
+  // DefinitionsError when Quorva.dat cannot be read.
+  void StartUp();
+  // Starts Timer1 (1 ms).
+  void StartTimer();
+  // One tick of Timer1: the core's RunTick, then Apply.
+  void Tick();
+
+  // Bound to Command9 and joho_menu; the dialogs come on top of these.
+  void OpenDefinitionDialog();
+  void OpenVersionDialog();
+  void ExitProgram();
+
+  Browser& Core() { return *browser_; }
+
+ private:
+  void BuildMenu();
+  void BuildControls();
+  void BuildPreview();
+  void SetTabOrder();
+  void BindEvents();
+
+  // Copies the core's model onto the controls, touching only what changed.
+  void Apply();
+  void ApplyRows(const MainWindowModel& model);
+  void ApplyPreview(const MainWindowModel& model);
+  void ApplyDirectories(const MainWindowModel& model);
+
+  WindowServices services_;
+  std::unique_ptr<StackingPlacer> placer_;
+  std::unique_ptr<Browser> browser_;
+  platform::DirectoryWatcher* watcher_ = nullptr;
+  QTimer* timer1_ = nullptr;
+
+  // Controls, named as the window's definition names them.
+  DriveBox* drive1_ = nullptr;
+  DirectoryList* dir1_ = nullptr;
+  QCheckBox* check1_ = nullptr;
+  QCheckBox* check2_ = nullptr;
+  QCheckBox* check3_ = nullptr;
+  QWidget* picture1_ = nullptr;
+  std::array<RowLabel*, kRowCount> komoku_{};
+  QPushButton* command1_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QPushButton* command3_ = nullptr;
+  QPushButton* command8_ = nullptr;
+  QPushButton* command9_ = nullptr;
+  QPushButton* command10_ = nullptr;
+  QFrame* picture2_ = nullptr;
+  QPlainTextEdit* text1_ = nullptr;
+  QLabel* label1_ = nullptr;
+  PictureBox* image1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  CategoryList* list1_ = nullptr;
+
+  // The model as last applied, so an idle tick writes nothing.
+  struct Applied {
+    std::array<RowView, kRowCount> komoku;
+    std::vector<Drive> drives;
+    std::string drive1;
+    std::string dir1Path;
+    std::uint64_t dir1Revision = 0;
+    std::uint64_t text1Revision = 0;
+    bool all = true;  // the first Apply writes everything
+  };
+  Applied applied_;
+};
+
+}  // namespace quorva::ui

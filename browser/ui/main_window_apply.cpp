@@ -1,0 +1,100 @@
+// Copies the core's model onto the controls after each tick. Each value is
+// compared with what was applied last, so an idle tick calls Qt for nothing.
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "browser/ui/byte_text.h"
+#include "browser/ui/category_list.h"
+#include "browser/ui/directory_list.h"
+#include "browser/ui/drive_box.h"
+#include "browser/ui/main_window.h"
+#include "browser/ui/picture_box.h"
+#include "browser/ui/row_label.h"
+#include "platform/colours.h"
+#include "platform/directory_watcher.h"
+
+namespace quorva::ui {
+
+namespace {
+
+void ShowChecked(QCheckBox* box, bool checked) {
+  if (box->isChecked() != checked) box->setChecked(checked);
+}
+
+void ShowEnabled(QWidget* widget, bool enabled) {
+  if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
+}
+
+void ShowVisible(QWidget* widget, bool visible) {
+  if (widget->isHidden() == visible) widget->setVisible(visible);
+}
+
+}  // namespace
+
+void MainWindow::Apply() {
+  const MainWindowModel& model = browser_->Model();
+  if (applied_.all || applied_.drives != model.drives) {
+    drive1_->ShowDrives(model.drives);
+    applied_.drives = model.drives;
+    applied_.drive1.clear();
+  }
+  if (applied_.drive1 != model.drive1) {
+    drive1_->ShowDrive(model.drive1);
+    applied_.drive1 = model.drive1;
+  }
+  ApplyDirectories(model);
+  list1_->ShowRows(model.list1Rows);
+  list1_->ShowSelected(model.list1Selected);
+  ShowChecked(check1_, model.check1);
+  ShowChecked(check2_, model.check2);
+  ShowChecked(check3_, model.check3);
+  ShowEnabled(command2_, model.command2Enabled);
+  ShowEnabled(command3_, model.command3Enabled);
+  ApplyRows(model);
+  ApplyPreview(model);
+  applied_.all = false;
+}
+
+void MainWindow::ApplyDirectories(const MainWindowModel& model) {
+  if (applied_.all || model.dir1Revision != applied_.dir1Revision) {
+    dir1_->ShowEntries(model.dir1Entries, model.dir1Path);
+    applied_.dir1Revision = model.dir1Revision;
+  }
+  if (applied_.all || model.dir1Path != applied_.dir1Path) {
+    watcher_->Watch(model.dir1Path);
+    applied_.dir1Path = model.dir1Path;
+  }
+}
+
+void MainWindow::ApplyRows(const MainWindowModel& model) {
+  const QPalette& palette = picture1_->palette();
+  for (int i = 0; i < kRowCount; ++i) {
+    const RowView& wanted = model.komoku[i];
+    RowView& shown = applied_.komoku[i];
+    if (applied_.all || shown.caption != wanted.caption) {
+      komoku_[i]->setText(DisplayText(wanted.caption));
+      shown.caption = wanted.caption;
+    }
+    if (applied_.all || shown.back != wanted.back || shown.fore != wanted.fore) {
+      komoku_[i]->SetColours(platform::ToQColor(wanted.back, palette),
+                             platform::ToQColor(wanted.fore, palette));
+      shown.back = wanted.back;
+      shown.fore = wanted.fore;
+    }
+  }
+}
+
+void MainWindow::ApplyPreview(const MainWindowModel& model) {
+  if (applied_.all || model.text1Revision != applied_.text1Revision) {
+    text1_->setPlainText(QString::fromStdString(model.text1));
+    applied_.text1Revision = model.text1Revision;
+  }
+  ShowVisible(image1_, model.image1Visible);
+  ShowVisible(picture2_, model.picture2Visible);
+  ShowVisible(text1_, model.text1Visible);
+}
+
+}  // namespace quorva::ui

@@ -1,0 +1,29 @@
+#pragma once
+// Drives on Linux: the mounted file systems a user browses, each keeping its
+// own current directory (its root at first), as a lettered drive does.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "browser/core/services.h"
+
+namespace quorva::ui {
+
+class MountedDrives : public DriveSystem {
+ public:
+  // Mount points, "/" among them; the drive of the process's directory starts there.
+  explicit MountedDrives(std::vector<std::string> mountPoints);
+
+  std::vector<Drive> ListDrives() override;
+  std::string CurrentDirectoryOn(const std::string& driveRoot) override;
+  bool SetCurrentDrive(const std::string& driveRoot) override;
+  bool SetCurrentDirectory(const std::string& path) override;
+  std::string ProcessDirectory() override;
+
+ private:
+  std::vector<Drive> drives_;
+  std::map<std::string, std::string> current_;  // drive root -> its current directory
+};
+
+}  // namespace quorva::ui

@@ -1,0 +1,73 @@
+#include "browser/ui/version_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/dialog_window.h"
+#include "platform/fonts.h"
+#include "platform/program_icon.h"
+#include "platform/twips.h"
+
+namespace quorva::ui {
+
+namespace {
+using platform::TwipsRect;
+
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kLightGrey(0xC0, 0xC0, 0xC0);
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place,
+                  const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+void VersionDialog::Open(Browser& browser, QPointer<VersionDialog>& open) {
+  browser.OpenVersionDialog();
+  if (!open || !open->isVisible()) open = new VersionDialog(browser);
+  platform::BringToFront(open);
+}
+
+VersionDialog::VersionDialog(Browser& browser)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      browser_(browser) {
+  BuildControls();
+  platform::SetUpDialog(this, {u"Form1", u"ﾊﾞｰｼﾞｮﾝの情報", 3645, 1950, 3930, 3375});
+}
+
+void VersionDialog::BuildControls() {
+  auto* picture1 = new QLabel(this);
+  picture1->setObjectName(u"Picture1"_qs);
+  picture1->setGeometry(TwipsRect(120, 120, 615, 495));
+  picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture1->setPixmap(platform::ProgramIconPixmap());
+  picture1->setAutoFillBackground(true);
+  platform::SetColour(picture1, QPalette::Window, kLightGrey);
+
+  auto* label1 = MakeLabel(this, u"Label1"_qs, u"QuorvaExplorer "_qs,
+                           TwipsRect(840, 200, 2655, 375), platform::PopFont(18));
+  platform::SetColour(label1, QPalette::WindowText, kBlue);
+  auto* label2 = MakeLabel(this, u"Label2"_qs, u"Ver 1.1"_qs, TwipsRect(2520, 600, 975, 255),
+                           platform::PopFont(12));
+  platform::SetColour(label2, QPalette::WindowText, kBlue);
+  MakeLabel(this, u"Label3"_qs, u"(C) 2026 Quorva Team"_qs, TwipsRect(720, 960, 2175, 255),
+            platform::GothicFont(9.75));
+
+  command1_ = new QPushButton(u"OK !"_qs, this);
+  command1_->setObjectName(u"Command1"_qs);
+  command1_->setGeometry(TwipsRect(1200, 1320, 1455, 495));
+  command1_->setAutoDefault(false);  // neither Enter nor Esc presses it
+  connect(command1_, &QPushButton::clicked, this, [this] {
+    close();
+    browser_.CloseVersionDialog();
+  });
+}
+
+}  // namespace quorva::ui

@@ -1,0 +1,34 @@
+#include "platform/dialog_window.h"
+
+#include <QWidget>
+
+#include "platform/program_icon.h"
+#include "platform/twips.h"
+#include "platform/x11_taskbar.h"
+
+namespace quorva::platform {
+
+void SetUpDialog(QWidget* dialog, const DialogFrame& frame) {
+  dialog->setObjectName(QString::fromUtf16(frame.name));
+  // Closed in any way, from its frame too, the dialog is discarded.
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(QString::fromUtf16(frame.title));
+  dialog->setWindowIcon(ProgramIcon());
+  dialog->setFixedSize(TwipsToPixels(frame.width), TwipsToPixels(frame.height));
+  dialog->move(TwipsPoint(frame.left, frame.top));
+  SkipTaskbar(dialog);
+}
+
+void BringToFront(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace quorva::platform

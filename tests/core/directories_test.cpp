@@ -1,0 +1,134 @@
+// Moving through drives and directories.
+#include <gtest/gtest.h>
+
+#include "tests/core/fakes.h"
+
+namespace quorva {
+namespace {
+
+using testing::BrowserFixture;
+using Calls = std::vector<std::string>;
+
+// A browser scrolled to its second page, with row 4 chosen, in a category.
+struct Directories : ::testing::Test {
+  Directories() {
+    f.AddFiles(30);
+    other = f.root.MakeDir("other");
+    f.root.Write("other/x.txt");
+    f.root.Write("other/y.doc");
+    f.root.MakeDir("other/inner");
+    f.Start();
+    f.browser->CategoryListClick(1);  // text files
+    f.Ticks(2);
+    f.browser->PageDown();
+    f.Ticks(1);
+    f.browser->RowClick(4);
+    f.Ticks(1);
+    f.drives.calls.clear();
+  }
+  BrowserFixture f;
+  std::string other;
+};
+
+TEST_F(Directories, EnteringADirectoryShowsItsFilesFromTheTopInTheSameCategory) {
+  const auto revision = f.model().dir1Revision;
+  ASSERT_TRUE(f.browser->EnterDirectory(other + "/"));
+  EXPECT_EQ(f.model().dir1Path, other);
+  EXPECT_EQ(f.browser->Files().Path(), other);
+  EXPECT_EQ(f.model().dir1Revision, revision + 1);
+  EXPECT_EQ(f.model().dir1Entries.back().path, other + "/inner");
+  EXPECT_EQ(f.drives.calls, Calls{"dir " + other});
+  EXPECT_EQ(f.state().TopIndex, 0);
+  EXPECT_EQ(f.state().SelectedRow, 0);
+  EXPECT_TRUE(f.state().NeedsRedraw);
+  f.Ticks(1);
+  EXPECT_EQ(f.state().Category, 10);
+  EXPECT_EQ(f.Caption(0), " x.txt");
+  EXPECT_EQ(f.Caption(1), " y.doc");
+  EXPECT_EQ(f.Caption(2), " ");
+  EXPECT_EQ(f.state().HighlightRow, 0);
+  EXPECT_EQ(f.state().CurrentFile, other + "/x.txt");
+}
+
+TEST_F(Directories, ARelativePathIsTakenFromTheShownDirectory) {
+  ASSERT_TRUE(f.browser->EnterDirectory("../other/inner/.."));
+  EXPECT_EQ(f.model().dir1Path, other);
+}
+
+TEST_F(Directories, EnteringTheShownDirectoryAgainKeepsThePage) {
+  const auto revision = f.model().dir1Revision;
+  EXPECT_TRUE(f.browser->EnterDirectory(f.files + "/"));
+  EXPECT_EQ(f.model().dir1Revision, revision);
+  EXPECT_EQ(f.state().TopIndex, 10);
+  EXPECT_TRUE(f.drives.calls.empty());
+}
+
+TEST_F(Directories, ADirectoryThatCannotBeEnteredChangesNothing) {
+  f.directories.unenterable.insert(other);
+  const BrowserState before = f.state();
+  const auto entries = f.model().dir1Entries;
+  const auto revision = f.model().dir1Revision;
+  EXPECT_FALSE(f.browser->EnterDirectory(other));
+  EXPECT_FALSE(f.browser->EnterDirectory(f.root / "missing"));
+  EXPECT_EQ(f.model().dir1Path, f.files);
+  EXPECT_EQ(f.model().dir1Entries, entries);
+  EXPECT_EQ(f.model().dir1Revision, revision);
+  EXPECT_EQ(f.browser->Files().Path(), f.files);
+  EXPECT_EQ(f.state().TopIndex, before.TopIndex);
+  EXPECT_EQ(f.state().SelectedRow, before.SelectedRow);
+  EXPECT_EQ(f.state().NeedsRedraw, before.NeedsRedraw);
+  EXPECT_TRUE(f.drives.calls.empty());
+}
+
+TEST_F(Directories, ADriveOpensOnTheDirectoryItKeptAsCurrent) {
+  f.drives.drives.push_back({f.root.path(), "tmp"});
+  f.drives.kept[f.root.path()] = other;
+  f.browser->DriveSelectorActive();
+  f.browser->SelectDrive(f.root.path());
+  EXPECT_EQ(f.model().drive1, f.root.path());
+  EXPECT_EQ(f.model().dir1Path, other);
+  EXPECT_EQ(f.drives.calls, (Calls{"dir " + other, "drive " + f.root.path()}));
+  EXPECT_EQ(f.state().StackMode, Normal);
+  EXPECT_EQ(f.state().TopIndex, 0);
+}
+
+// A drive with no medium: no message, the page stays, the selector shows
+// the new drive, and the page is back at its first row.
+TEST_F(Directories, ADriveThatCannotBeEnteredKeepsThePage) {
+  f.drives.kept["/media/empty"] = "/media/empty";
+  f.directories.unenterable.insert("/media/empty");
+  f.browser->DriveSelectorActive();
+  f.browser->SelectDrive("/media/empty");
+  EXPECT_EQ(f.model().drive1, "/media/empty");
+  EXPECT_EQ(f.model().dir1Path, f.files);
+  EXPECT_EQ(f.drives.calls, Calls{"drive /media/empty"});
+  EXPECT_EQ(f.state().StackMode, Normal);
+  EXPECT_EQ(f.state().TopIndex, 0);
+  EXPECT_EQ(f.state().SelectedRow, 4);
+  f.Ticks(1);
+  EXPECT_EQ(f.Caption(0), " f000.txt");
+}
+
+TEST_F(Directories, LeavingAMountedDriveMovesTheSelectorToTheDriveBelow) {
+  f.drives.drives = {{"/", "/"}, {f.files, "files"}};
+  f.Start();  // stands on the drive "files"
+  ASSERT_EQ(f.model().drive1, f.files);
+  ASSERT_TRUE(f.browser->EnterDirectory(other));
+  EXPECT_EQ(f.model().drive1, "/");
+}
+
+TEST_F(Directories, ContentsChangedOnDiskKeepThePlace) {
+  f.root.Write("files/f0105.txt");
+  f.root.MakeDir("files/newdir");
+  f.browser->DirectoryContentsChanged();
+  EXPECT_TRUE(f.state().NeedsRedraw);
+  EXPECT_EQ(f.model().dir1Entries.back().name, "newdir");
+  f.Ticks(1);
+  EXPECT_EQ(f.state().TopIndex, 10);
+  EXPECT_EQ(f.state().HighlightRow, 4);
+  EXPECT_EQ(f.state().FileCount, 31);
+  EXPECT_EQ(f.Caption(1), " f0105.txt");
+}
+
+}  // namespace
+}  // namespace quorva

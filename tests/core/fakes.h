@@ -1,0 +1,124 @@
+#pragma once
+// Recording stand-ins for the platform services, and a browser built on them.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "browser/core/browser.h"
+#include "browser/core/directory_reader.h"
+#include "browser/core/services.h"
+#include "browser/defs/definitions_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace quorva::testing {
+
+struct FakePlacer : WindowPlacer {
+  std::vector<std::string> calls;
+  void KeepTopmost() override { calls.push_back("topmost"); }
+  void KeepNormal() override { calls.push_back("normal"); }
+  void DropForDialog() override { calls.push_back("drop"); }
+  // The calls since the last Take().
+  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+};
+
+struct FakeImageBox : ImageBox {
+  std::vector<std::string> loads;
+  void LoadPicture(const std::string& path) override { loads.push_back(path); }
+};
+
+struct FakeOpener : Opener {
+  std::vector<std::string> opened;
+  void Open(const std::string& path) override { opened.push_back(path); }
+};
+
+struct FakeHelp : HelpStarter {
+  int starts = 0;
+  void StartHelp() override { ++starts; }
+};
+
+struct FakeDrives : DriveSystem {
+  std::vector<Drive> drives{{"/", "/"}};
+  std::map<std::string, std::string> kept;  // drive root -> its current directory
+  std::string processDirectory = "/";
+  std::vector<std::string> calls;
+
+  std::vector<Drive> ListDrives() override { return drives; }
+  std::string CurrentDirectoryOn(const std::string& root) override {
+    auto it = kept.find(root);
+    return it == kept.end() ? root : it->second;
+  }
+  bool SetCurrentDrive(const std::string& root) override {
+    calls.push_back("drive " + root);
+    return true;
+  }
+  bool SetCurrentDirectory(const std::string& path) override {
+    calls.push_back("dir " + path);
+    return true;
+  }
+  std::string ProcessDirectory() override { return processDirectory; }
+};
+
+// The real file system, except for directories named unenterable.
+struct FakeDirectories : DirectoryReader {
+  FileSystemDirectoryReader real;
+  std::set<std::string> unenterable;
+  bool CanEnter(const std::string& path) override {
+    return !unenterable.contains(path) && real.CanEnter(path);
+  }
+  std::vector<std::string> Subdirectories(const std::string& path) override {
+    return real.Subdirectories(path);
+  }
+};
+
+inline const UserExtensions kExtensions = {"LZH", "AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG"};
+
+// A program directory holding Quorva.dat, a browsed directory "files", and a
+// browser started in it with every service recorded.
+class BrowserFixture {
+ public:
+  explicit BrowserFixture(const UserExtensions& ext = kExtensions) : files(root.MakeDir("files")) {
+    SaveDefinitions(root / "Quorva.dat", ext);
+    drives.processDirectory = files;
+  }
+
+  // Adds n files named f000.txt, f001.txt, ... (or with the given extension).
+  void AddFiles(int n, const std::string& ext = "txt") const {
+    for (int i = 0; i < n; ++i) {
+      std::string name = std::to_string(1000 + i).substr(1);
+      root.Write("files/f" + name + "." + ext);
+    }
+  }
+
+  Browser& Start() { return Start(root.path()); }
+  Browser& Start(const std::string& programDirectory) {
+    browser = std::make_unique<Browser>(
+        Services{placer, images, opener, help, drives, directories, programDirectory});
+    browser->StartUp();
+    return *browser;
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) browser->RunTick();
+  }
+
+  const BrowserState& state() const { return browser->State(); }
+  const MainWindowModel& model() const { return browser->Model(); }
+  const std::string& Caption(int row) const {
+    return model().komoku[static_cast<std::size_t>(row)].caption;
+  }
+
+  TempDir root;
+  std::string files;
+  FakePlacer placer;
+  FakeImageBox images;
+  FakeOpener opener;
+  FakeHelp help;
+  FakeDrives drives;
+  FakeDirectories directories;
+  std::unique_ptr<Browser> browser;
+};
+
+}  // namespace quorva::testing

@@ -1,0 +1,179 @@
+// The page of 22 rows: paging, the buttons, the highlight and the colours.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "tests/core/fakes.h"
+
+namespace quorva {
+namespace {
+
+using testing::BrowserFixture;
+
+// What row i shows when the page starts at file top of count files.
+std::string ExpectedCaption(int top, int count, int row) {
+  const int f = top + row;
+  if (f > count) return "";
+  if (f == count) return " ";
+  char name[16];
+  std::snprintf(name, sizeof name, " f%03d.txt", f);
+  return name;
+}
+
+void ExpectPage(const BrowserFixture& f, int top, int count) {
+  for (int row = 0; row < kRowCount; ++row) {
+    EXPECT_EQ(f.Caption(row), ExpectedCaption(top, count, row)) << "row " << row;
+  }
+}
+
+TEST(FilePage, PagingThroughListingsOfEverySize) {
+  struct Case {
+    int files;
+    int pageDowns;
+    int top;
+    bool up;
+    bool down;  // once the page has stood for a tick
+  };
+  const Case cases[] = {
+      {0, 0, 0, false, false},  {0, 1, 0, false, false},   {20, 0, 0, false, false},
+      {20, 1, 0, false, false}, {21, 0, 0, false, true},   {21, 1, 10, true, false},
+      {22, 0, 0, false, true},  {22, 1, 10, true, false},  {100, 0, 0, false, true},
+      {100, 7, 70, true, true}, {100, 8, 80, true, false}, {100, 12, 80, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.files << " files, " << c.pageDowns << " down");
+    BrowserFixture f;
+    f.AddFiles(c.files);
+    f.Start();
+    f.Ticks(1);
+    for (int i = 0; i < c.pageDowns; ++i) {
+      f.browser->PageDown();
+      f.Ticks(1);
+    }
+    f.Ticks(1);
+    EXPECT_EQ(f.state().TopIndex, c.top);
+    ExpectPage(f, c.top, c.files);
+    EXPECT_EQ(f.model().command2Enabled, c.up);
+    EXPECT_EQ(f.model().command3Enabled, c.down);
+    EXPECT_EQ(f.state().HighlightRow, 0);
+  }
+}
+
+TEST(FilePage, TheDownButtonFollowsOneTickLate) {
+  BrowserFixture f;
+  f.AddFiles(100);
+  f.Start();
+  f.Ticks(1);
+  ASSERT_TRUE(f.model().command3Enabled);
+  f.browser->PageDown();
+  f.Ticks(1);
+  EXPECT_FALSE(f.model().command3Enabled);
+  EXPECT_TRUE(f.model().command2Enabled);
+  f.Ticks(1);
+  EXPECT_TRUE(f.model().command3Enabled);
+}
+
+TEST(FilePage, PageUpStopsAtTheTopAndMovesTheHighlightToRowZero) {
+  BrowserFixture f;
+  f.AddFiles(100);
+  f.Start();
+  f.Ticks(1);
+  f.browser->RowClick(5);
+  f.browser->PageUp();
+  f.Ticks(1);
+  EXPECT_EQ(f.state().TopIndex, 0);
+  EXPECT_EQ(f.state().HighlightRow, 0);
+  for (int i = 0; i < 3; ++i) {
+    f.browser->PageDown();
+    f.Ticks(1);
+  }
+  f.browser->PageUp();
+  f.Ticks(1);
+  EXPECT_EQ(f.state().TopIndex, 20);
+  ExpectPage(f, 20, 100);
+}
+
+TEST(FilePage, ClickedRowIsHighlightedOnTheNextTickAndNamesCurrentFile) {
+  BrowserFixture f;
+  f.AddFiles(5);
+  f.Start();
+  f.Ticks(1);
+  f.browser->RowClick(2);
+  EXPECT_EQ(f.state().CurrentFile, f.files + "/f000.txt");
+  f.Ticks(1);
+  EXPECT_EQ(f.state().CurrentFile, f.files + "/f002.txt");
+  EXPECT_EQ(f.model().komoku[2].back, kNavy);
+  EXPECT_EQ(f.model().komoku[2].fore, kWhite);
+  EXPECT_EQ(f.model().komoku[0].back, kWhite);
+  f.browser->RowClick(9);  // an empty row
+  f.Ticks(1);
+  EXPECT_EQ(f.model().komoku[9].back, kNavy);
+  EXPECT_EQ(f.state().CurrentFile, f.files + "/");
+}
+
+TEST(FilePage, FirstMatchingUserExtensionGivesTheColour) {
+  BrowserFixture f({"TXT", "DOC", "TX?", "LZH", "DOC", "[", "", "GGG"});
+  for (const char* name :
+       {"A.TX1", "A.TXT.BAK", "b.DOC", "c.lzh", "d.LZH", "README.TXT", "readme.txt"})
+    f.root.Write(std::string("files/") + name);
+  f.Start();
+  f.browser->RowClick(21);  // leaves every file row unselected
+  f.Ticks(1);
+  const std::pair<const char*, Colour> expected[] = {
+      {" A.TX1", 0x00008080},       {" A.TXT.BAK", kButtonText}, {" b.DOC", 0x00FF0000},
+      {" c.lzh", kButtonText},      {" d.LZH", 0x00008000},      {" README.TXT", 0x000000FF},
+      {" readme.txt", kButtonText}, {" ", kButtonText},
+  };
+  for (int row = 0; row < 8; ++row) {
+    EXPECT_EQ(f.Caption(row), expected[row].first);
+    EXPECT_EQ(f.model().komoku[row].fore, expected[row].second) << expected[row].first;
+    EXPECT_EQ(f.model().komoku[row].back, kWhite);
+  }
+}
+
+// Colours are set only by a redraw: captions that change between redraws
+// keep the colours their rows had.
+TEST(FilePage, ColoursWaitForARedraw) {
+  BrowserFixture f({"txt", "b", "c", "d", "e", "f", "g", "h"});
+  for (int i = 0; i < 10; ++i) f.root.Write("files/a" + std::to_string(i) + ".txt");
+  for (int i = 10; i < 25; ++i) f.root.Write("files/b" + std::to_string(i) + ".doc");
+  f.Start();
+  f.Ticks(1);
+  f.browser->PageDown();
+  f.Ticks(1);
+  ASSERT_EQ(f.model().komoku[1].fore, kButtonText);
+  f.browser->CategoryListFocus();
+  f.Ticks(1);
+  EXPECT_EQ(f.Caption(1), " a1.txt");
+  EXPECT_EQ(f.model().komoku[1].fore, kButtonText);
+  f.browser->RowClick(0);
+  f.Ticks(1);
+  EXPECT_EQ(f.model().komoku[1].fore, 0x000000FF);
+}
+
+TEST(FilePage, AListingThatShrinksUnderALaterPageClearsEveryRow) {
+  BrowserFixture f;
+  f.AddFiles(100);
+  f.Start();
+  f.Ticks(1);
+  for (int i = 0; i < 8; ++i) {
+    f.browser->PageDown();
+    f.Ticks(1);
+  }
+  ASSERT_EQ(f.state().TopIndex, 80);
+  std::filesystem::remove_all(f.files);
+  std::filesystem::create_directory(f.files);
+  f.AddFiles(5);
+  f.browser->DirectoryContentsChanged();
+  f.Ticks(1);
+  EXPECT_EQ(f.state().TopIndex, 80);
+  for (int row = 0; row < kRowCount; ++row) EXPECT_EQ(f.Caption(row), "") << row;
+  EXPECT_EQ(f.state().CurrentFile, f.files + "/");
+  f.browser->PageUp();
+  f.Ticks(1);
+  EXPECT_EQ(f.state().TopIndex, 70);
+}
+
+}  // namespace
+}  // namespace quorva

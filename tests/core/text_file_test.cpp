@@ -1,0 +1,50 @@
+#include "browser/core/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_dir.h"
+
+namespace quorva {
+namespace {
+
+using testing::TempDir;
+using namespace std::string_literals;
+
+TEST(ReadFilePrefix, ReadsAtMostTheLimitAndCutsAtALineBreak) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    std::string content;
+    std::size_t limit;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"empty", "", 8, ""},
+      {"fits", "abc\ndef", 8, "abc\ndef"},
+      {"exactly", "12345678", 8, "12345678"},
+      {"cut at LF", "ab\ncdefghij", 8, "ab\n"},
+      {"cut at CR", "ab\rcdefghij", 8, "ab\r"},
+      {"no break", "abcdefghij", 8, "abcdefgh"},
+      // A Shift-JIS pair split by the limit is not kept half.
+      {"sjis", "\x82\xa0\n\x82\xa2\x82\xa4", 5, "\x82\xa0\n"},
+      {"utf16",
+       "\xff\xfe"
+       "a\0\n\0b\0"s,
+       7,
+       "\xff\xfe"
+       "a\0\n\0"s},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.Write(c.name, c.content);
+    EXPECT_EQ(ReadFilePrefix(path, c.limit), c.expected) << c.name;
+  }
+}
+
+TEST(ReadFilePrefix, UnreadableFileGivesNothing) {
+  TempDir dir;
+  EXPECT_EQ(ReadFilePrefix(dir / "missing", 8), "");
+  EXPECT_EQ(ReadFilePrefix(dir.path(), 8), "");
+}
+
+}  // namespace
+}  // namespace quorva
