@@ -82,4 +82,4 @@ def main(bin_dir, docs):
 if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    main(*sys.argv[1:])
+    main(*(os.path.abspath(a) for a in sys.argv[1:]))

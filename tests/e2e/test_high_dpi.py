@@ -10,7 +10,7 @@ import time
 import unittest
 
 from sample_folder import make_sample_folder
-from screen_image import capture, menu_bar_height, twips_rect
+from screen_image import capture, centre, menu_bar_height, twips_rect
 from xsession import XSession
 
 BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "..", "..",
@@ -130,60 +130,76 @@ LINKS = {"Label1": (240, 1080, 2055, 255), "Label13": (240, 1440, 1215, 255),
          "Label16": (240, 3720, 975, 255), "Label12": (240, 4200, 735, 255)}
 
 
-def help_window_probes(w):
-    """The contents page: its red title, its green links and underlines, the
-    coloured words of its text and the blue product name of the logo box."""
-    page = lambda left, top, width, height: w.rect(left, 960 + top, width, height)  # noqa: E731
-    probes = [("Main_Logo", w.rect(0, 360, 6255, 615), coloured(RED))]
-    for name, (left, top, width, height) in LINKS.items():
-        # The link and its underline, drawn just below it.
-        probes.append((name, page(left, top, width, height + 60), coloured(GREEN)))
-    body = page(120, 240, 5655, 5895)
-    probes += [("Label2(0)", body, dark), ("Label5", body, coloured(BLUE)),
-               ("Label6", body, coloured(RED)),
-               ("Label19", page(720 + 600, 5280 + 60, 3975, 495), coloured(BLUE))]
-    return probes
+def in_page(w, left, top, width, height):
+    """A control of the page area, which lies at 0, 960 in the window."""
+    return w.rect(left, 960 + top, width, height)
 
 
-@unittest.skipUnless(all(os.path.exists(os.path.join(BIN, p)) for p in ("Quorva11", "QHelp")),
-                     "both programs are needed")
+def link_probe(w, name, rect):
+    # The link and its underline, drawn just below it.
+    left, top, width, height = rect
+    return (name, in_page(w, left, top, width, height + 60), coloured(GREEN))
+
+
+def contents_page_probes(w):
+    """The red title, the green links and their underlines, the text and the
+    blue product name of the logo box."""
+    probes = [("Main_Logo", w.rect(0, 360, 6255, 615), coloured(RED)),
+              ("Label2(0)", in_page(w, 120, 240, 5655, 5895), dark),
+              ("Label19", in_page(w, 720 + 600, 5280 + 60, 3975, 495), coloured(BLUE))]
+    return probes + [link_probe(w, name, rect) for name, rect in LINKS.items()]
+
+
+def usage_page_probes(w):
+    """The page of 使い方: its title, its text with the words coloured blue
+    and red inside it, and its one green link."""
+    body = in_page(w, 120, 240, 5655, 5895)
+    return [("Main_Logo", w.rect(0, 360, 6255, 615), dark), ("Label2(0)", body, dark),
+            ("Label5", body, coloured(BLUE)), ("Label6", body, coloured(RED)),
+            link_probe(w, "Label8", (360, 1200, 615, 255))]
+
+
+def open_usage_page(w):
+    w.x.click(w.id, *centre(in_page(w, *LINKS["Label13"])))
+
+
 class HighDpiTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory(prefix="quorva-dpi-")
         cls.sample = os.path.join(cls.tmp.name, "sample")
-        make_sample_folder(cls.sample, extra_files=12)  # more than a page
+        make_sample_folder(cls.sample, extra_files=12)  # every row filled
 
     @classmethod
     def tearDownClass(cls):
         cls.tmp.cleanup()
 
-    def shots(self, program, title, client_height_twips, probes):
+    def shots(self, program, title, client_height_twips, probes, action=None):
         """What each probe finds at scale 1 and at each other scale, one
-        window at a time so none hides another."""
+        window at a time so none hides another; action, if given, is done
+        on each window first."""
         found = {}
         with XSession(2200, 1600) as x:
             for scale in (1.0,) + SCALES:
                 w = Window(x, [os.path.join(BIN, program)], self.sample, title,
                            client_height_twips, scale)
+                if action:
+                    action(w)
+                    w.image = w.settled()
                 found[scale] = (w, {name: (rect, w.image.ink_box(rect, is_ink))
                                     for name, rect, is_ink in probes(w)})
                 w.close(title)
         return found
 
-    def assert_scaled_like_one(self, found, empty_allowed=()):
+    def assert_scaled_like_one(self, found):
+        """Every probe draws at each scale what it drew at 1, scaled."""
         base = found[1.0][1]
-        for name in empty_allowed:
-            if base[name][1] is None:
-                del base[name]
-        self.assertTrue(any(box for _, box in base.values()), "nothing was drawn at scale 1")
+        for name, (_, box1) in base.items():
+            self.assertIsNotNone(box1, f"{name} not drawn at scale 1")
         for scale in SCALES:
             for name, (rect, box1) in base.items():
                 with self.subTest(scale=scale, probe=name):
                     rect_s, box = found[scale][1][name]
-                    if box1 is None:
-                        self.assertIsNone(box, "drawn only at the larger scale")
-                        continue
                     self.assertIsNotNone(box, "not drawn")
                     # Where the ink sits inside its control, scaled; glyphs are
                     # hinted at each size, so a pixel or two and a few per cent.
@@ -196,7 +212,7 @@ class HighDpiTest(unittest.TestCase):
 
     def test_main_window(self):
         found = self.shots("Quorva11", "QuorvaExplorer Ver1.1", 5010, main_window_probes)
-        self.assert_scaled_like_one(found, empty_allowed=[f"Komoku({i})" for i in range(22)])
+        self.assert_scaled_like_one(found)
         colours = {}
         for scale, (w, _) in found.items():
             colours[scale] = [text_colour(w.image, row_rect(w, i)) for i in range(22)]
@@ -212,8 +228,10 @@ class HighDpiTest(unittest.TestCase):
             self.assertEqual(colours[scale], colours[1.0], f"row colours at {scale}")
 
     def test_help_window(self):
-        found = self.shots("QHelp", "QuorvaExplorer のヘルプ", 7455, help_window_probes)
-        self.assert_scaled_like_one(found, empty_allowed=["Label5", "Label6"])
+        for probes, action in ((contents_page_probes, None), (usage_page_probes, open_usage_page)):
+            with self.subTest(page=probes.__name__):
+                found = self.shots("QHelp", "QuorvaExplorer のヘルプ", 7455, probes, action)
+                self.assert_scaled_like_one(found)
 
 
 if __name__ == "__main__":
