@@ -35,7 +35,8 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   bool isAbove = false;
   std::optional<bool> asked;  // a state requested and not yet answered
   bool stackingChanged = true;
-  std::vector<std::uint32_t> lastStacking;
+  std::vector<std::uint32_t> lastStacking;  // the root's list, bottom to top, as last read
+  bool covered = false;                     // another window lies over ours
   Clock::time_point lastLift{};
 
   explicit Impl(QWidget* w) : window(w), x11(CurrentX11Display()) {
@@ -73,10 +74,16 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
       watched = id;
       stateKnown = false;
       asked.reset();
-      stackingChanged = true;
-      lastStacking.clear();
+      ForgetStacking();
     }
     return id;
+  }
+
+  // The next "keep topmost" looks at the stacking order afresh.
+  void ForgetStacking() {
+    stackingChanged = true;
+    lastStacking.clear();
+    covered = false;
   }
 
   void Place(bool wantAbove) {
@@ -96,21 +103,26 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   // over it since the last look at the stacking order.
   void LiftIfCovered() {
     const xcb_window_t id = Target();
-    if (id == XCB_WINDOW_NONE || !stackingChanged) return;
+    if (id == XCB_WINDOW_NONE) return;
+    if (stackingChanged) {
+      stackingChanged = false;
+      auto stacking = ReadList(x11->connection, x11->root, stackingList, XCB_ATOM_WINDOW);
+      // The same order announced again (or our raise refused) asks for
+      // nothing: raising again would only bring the same announcement.
+      if (stacking != lastStacking) {
+        const auto ours = std::find(stacking.begin(), stacking.end(), id);
+        covered = ours != stacking.end() && ours + 1 != stacking.end();
+        lastStacking = std::move(stacking);
+      }
+    }
+    if (!covered) return;
     const auto now = Clock::now();
-    if (now - lastLift < kLiftInterval) return;  // looked at again on a later tick
-    stackingChanged = false;
-    auto stacking = ReadList(x11->connection, x11->root, stackingList, XCB_ATOM_WINDOW);
-    // An unchanged order means our last raise was refused: asking again
-    // would only make the window manager announce the same order again.
-    if (stacking == lastStacking) return;
-    lastStacking = std::move(stacking);
-    const auto ours = std::find(lastStacking.begin(), lastStacking.end(), id);
-    if (ours == lastStacking.end() || ours + 1 == lastStacking.end()) return;
+    if (now - lastLift < kLiftInterval) return;  // raised on a later tick
     const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(x11->connection, id, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
     xcb_flush(x11->connection);
     lastLift = now;
+    covered = false;
   }
 };
 
@@ -124,10 +136,12 @@ void X11Stacking::KeepTopmost() {
 
 void X11Stacking::KeepNormal() {
   impl_->Place(false);
+  impl_->ForgetStacking();
 }
 
 void X11Stacking::DropForDialog() {
   impl_->Place(false);
+  impl_->ForgetStacking();
   BringToFront(impl_->window);
 }
 

@@ -5,15 +5,12 @@
 
 #include "browser/core/browser.h"
 #include "browser/core/match_pattern.h"
+#include "browser/defs/ext_colours.h"
 
 namespace quorva {
 namespace {
 
 constexpr int kLastRow = kRowCount - 1;
-
-constexpr std::array<Colour, 8> kExtColor = {
-    0x000000FF, 0x00FF0000, 0x00008080, 0x00008000, 0x00800080, 0x00000080, 0x00800000, 0x00808000,
-};
 
 // " " followed by name, written only when it differs, so an idle tick
 // neither allocates nor copies.

@@ -1,7 +1,6 @@
 #include "browser/core/file_source.h"
 
 #include <filesystem>
-#include <numeric>
 #include <system_error>
 #include <utility>
 
@@ -111,19 +110,18 @@ void FileSource::ReadDirectory() {
     std::error_code typeEc;
     if (it->is_regular_file(typeEc)) all_.emplace_back(name);
   }
-  SortNames(all_);
+  order_ = SortedOrder(all_);
   Filter();
 }
 
 void FileSource::Filter() {
-  shown_.clear();
   if (ListMatchesEverything(pattern_)) {
-    shown_.resize(all_.size());
-    std::iota(shown_.begin(), shown_.end(), 0u);
+    shown_ = order_;
     return;
   }
-  for (std::size_t i = 0; i < all_.size(); ++i) {
-    if (ListMatches(all_[i], pattern_)) shown_.push_back(static_cast<std::uint32_t>(i));
+  shown_.clear();
+  for (std::uint32_t i : order_) {
+    if (ListMatches(all_[i], pattern_)) shown_.push_back(i);
   }
 }
 

@@ -35,10 +35,11 @@ class FileSource {
   std::string path_;
   std::string pattern_;
   std::function<void()> onPatternChanged_;
-  // The directory's files in display order, read once per path or reread;
-  // a new pattern only filters them again.
+  // The directory's files as read, once per path or reread, and their
+  // display order; a new pattern only filters that order again.
   std::vector<std::string> all_;
-  std::vector<std::uint32_t> shown_;  // indexes into all_
+  std::vector<std::uint32_t> order_;  // indexes into all_
+  std::vector<std::uint32_t> shown_;  // those of order_ that match
 };
 
 }  // namespace quorva

@@ -46,36 +46,33 @@ bool NameLess(std::string_view a, std::string_view b) {
   return a < b;
 }
 
-// Sorts small keys instead of the strings, which settles most comparisons
-// with one integer compare and moves each string once.
-void SortNames(std::vector<std::string>& names) {
+// Sorts small keys instead of the strings: most comparisons are settled by
+// one integer compare, and no string moves.
+std::vector<std::uint32_t> SortedOrder(const std::vector<std::string>& names) {
   struct Entry {
     std::uint64_t head, tail;
-    std::size_t index;
+    std::uint32_t index;
   };
-  std::vector<Entry> order(names.size());
+  std::vector<Entry> entries(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    order[i] = {SortKey(names[i], 0), SortKey(names[i], 8), i};
+    entries[i] = {SortKey(names[i], 0), SortKey(names[i], 8), static_cast<std::uint32_t>(i)};
   }
-  std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+  std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
     if (a.head != b.head) return a.head < b.head;
     if (a.tail != b.tail) return a.tail < b.tail;
     return NameLess(names[a.index], names[b.index]);
   });
-  // Move each name to its place by following the permutation's cycles.
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (order[i].index == i) continue;
-    std::string held = std::move(names[i]);
-    std::size_t j = i;
-    while (order[j].index != i) {
-      const std::size_t from = order[j].index;
-      names[j] = std::move(names[from]);
-      order[j].index = j;
-      j = from;
-    }
-    names[j] = std::move(held);
-    order[j].index = j;
-  }
+  std::vector<std::uint32_t> order;
+  order.reserve(entries.size());
+  for (const Entry& e : entries) order.push_back(e.index);
+  return order;
+}
+
+void SortNames(std::vector<std::string>& names) {
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (std::uint32_t i : SortedOrder(names)) sorted.push_back(std::move(names[i]));
+  names = std::move(sorted);
 }
 
 }  // namespace quorva

@@ -1,14 +1,13 @@
 // Quorva11: the browser's main window over the core, with the real services.
 
 #include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
 #include <cstdlib>
 
 #include "browser/core/directory_reader.h"
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/mounted_drives.h"
+#include "platform/fatal_error.h"
 #include "platform/fonts.h"
 #include "platform/mounts.h"
 #include "platform/program_directory.h"
@@ -20,12 +19,6 @@ namespace {
 void PreferX11() {
   if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY"))
     ::setenv("QT_QPA_PLATFORM", "xcb", 0);
-}
-
-int Fail(const char* message) {
-  std::fprintf(stderr, "Quorva11: %s\n", message);
-  QMessageBox::critical(nullptr, u"QuorvaExplorer"_qs, QString::fromUtf8(message));
-  return 1;
 }
 
 }  // namespace
@@ -48,7 +41,9 @@ int main(int argc, char** argv) {
   try {
     window.StartUp();
   } catch (const quorva::DefinitionsError& error) {
-    return Fail(error.what());
+    // The main window is never shown; closing the message ends with status 1.
+    quorva::platform::EndWithError(error.what());
+    return app.exec();
   }
   window.show();
   window.StartTimer();

@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "browser/defs/definition_dialog.h"
 #include "browser/ui/category_list.h"
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/directory_list.h"
 #include "browser/ui/drive_box.h"
 #include "browser/ui/picture_box.h"
 #include "browser/ui/row_label.h"
+#include "browser/ui/version_dialog.h"
 #include "platform/colours.h"
 #include "platform/directory_watcher.h"
 #include "platform/fonts.h"
@@ -68,7 +70,11 @@ MainWindow::MainWindow(WindowServices services)
   BindEvents();
 }
 
-MainWindow::~MainWindow() = default;
+// The dialogs work on the core, which goes with the window.
+MainWindow::~MainWindow() {
+  delete definitionDialog_;
+  delete versionDialog_;
+}
 
 void MainWindow::BuildMenu() {
   QMenu* menu = menuBar()->addMenu(u"ﾒﾆｭｰ(&M)"_qs);

@@ -4,6 +4,7 @@
 // the core's RunTick and then copies the core's model onto the controls.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -19,6 +20,9 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
+namespace quorva {
+class DefinitionDialog;
+}
 namespace quorva::platform {
 class DirectoryWatcher;
 }
@@ -31,6 +35,7 @@ class DriveBox;
 class PictureBox;
 class RowLabel;
 class StackingPlacer;
+class VersionDialog;
 
 // What the window needs from outside; the image box and the stacking are its own.
 struct WindowServices {
@@ -55,7 +60,8 @@ class MainWindow : public QMainWindow {
   // One tick of Timer1: the core's RunTick, then Apply.
   void Tick();
 
-  // Bound to Command9 and joho_menu; the dialogs come on top of these.
+  // Bound to Command9 and joho_menu: each suspends the stacking and shows
+  // its one dialog.
   void OpenDefinitionDialog();
   void OpenVersionDialog();
   void ExitProgram();
@@ -80,6 +86,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Browser> browser_;
   platform::DirectoryWatcher* watcher_ = nullptr;
   QTimer* timer1_ = nullptr;
+  QPointer<DefinitionDialog> definitionDialog_;
+  QPointer<VersionDialog> versionDialog_;
 
   // Controls, named as the window's definition names them.
   DriveBox* drive1_ = nullptr;

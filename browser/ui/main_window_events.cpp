@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "browser/defs/definition_dialog.h"
 #include "browser/ui/category_list.h"
 #include "browser/ui/directory_list.h"
 #include "browser/ui/drive_box.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/row_label.h"
+#include "browser/ui/version_dialog.h"
 #include "platform/directory_watcher.h"
 
 namespace quorva::ui {
@@ -46,11 +48,11 @@ void MainWindow::BindEvents() {
 }
 
 void MainWindow::OpenDefinitionDialog() {
-  browser_->SuspendStacking();
+  DefinitionDialog::Open(*browser_, definitionDialog_);
 }
 
 void MainWindow::OpenVersionDialog() {
-  browser_->OpenVersionDialog();
+  VersionDialog::Open(*browser_, versionDialog_);
 }
 
 void MainWindow::ExitProgram() {

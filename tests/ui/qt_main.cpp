@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  // Repaints are then done by the next processEvents(), not after a 5 ms delay.
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", QByteArrayLiteral("0"));
   QApplication app(argc, argv);
   quorva::platform::InstallJapaneseFonts();
   ::testing::InitGoogleTest(&argc, argv);

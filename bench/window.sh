@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The main window's figures under Xvfb: idle CPU against a bare 1 ms timer,
+# start-up and memory in a directory of 100,000 files. Takes the build
+# directory as $1 (default: the one bench/run builds, or build-bench).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-${QUORVA_BENCH_BUILD:-$top/build-bench}}"
+exec python3 "$top/bench/window_bench.py" "$build/bin"

@@ -1,0 +1,216 @@
+// The window offscreen: what it shows before the first tick, and clicks that
+// go through the window to the topmost visible control under the pointer.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "help/help_layout.h"
+#include "help/help_window.h"
+#include "help/label_layout.h"
+#include "help/page_table.h"
+#include "help/text_label.h"
+
+namespace quorva::help {
+namespace {
+
+struct CountingPlacement : TopmostPlacement {
+  int calls = 0;
+  void KeepTopmost() override { ++calls; }
+};
+
+class HelpWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<HelpWindow>(&placement_);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  QWidget* Control(const char* name) const {
+    QWidget* w = window_->findChild<QWidget*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+
+  // A person's click at a point of a control, which the window routes.
+  void ClickAt(const char* name, QPoint offset) {
+    const QPoint at = Control(name)->mapTo(window_.get(), offset);
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at);
+  }
+  void Click(const char* name) { ClickAt(name, Control(name)->rect().center()); }
+
+  void GoTo(std::int16_t page) {
+    while (window_->State().CurrentPage < page) {
+      Click("Tugiya_botan");
+      window_->Tick();
+    }
+  }
+
+  bool Shown(const char* name) const { return Control(name)->isVisible(); }
+
+  CountingPlacement placement_;
+  std::unique_ptr<HelpWindow> window_;
+};
+
+TEST_F(HelpWindowTest, ShowsTheFirstPageBeforeTheFirstTick) {
+  auto* title = window_->findChild<TextLabel*>("Main_Logo");
+  EXPECT_EQ(title->Text(), "  はじめに");
+  EXPECT_EQ(title->Colour(), QColor(Qt::red));
+  EXPECT_EQ(window_->findChild<TextLabel*>("Label2(0)")->Text(),
+            "   QuorvaExplorerをダウンロードして頂きありがとうございます。");
+  for (const char* name : {"Label1", "Line3(0)", "Label13", "Line8", "label3", "Line3(1)", "Label4",
+                           "Line3(2)", "Label9", "Line5", "Label11", "Line6", "Label16", "Line9",
+                           "Label12", "Line7", "Picture6"}) {
+    EXPECT_TRUE(Shown(name)) << name;
+  }
+  for (const char* name :
+       {"Label8", "Line4", "Label10", "Picture2(0)", "Picture2(1)", "Picture3", "Picture4"}) {
+    EXPECT_FALSE(Shown(name)) << name;
+  }
+  EXPECT_FALSE(Control("Maeya_botan")->isEnabled());
+  EXPECT_TRUE(Control("Tugiya_botan")->isEnabled());
+  EXPECT_FALSE(Control("VScroll1")->isEnabled());
+  EXPECT_TRUE(Control("Container_Pic")->hasFocus());
+  EXPECT_EQ(Control("Container_Pic")->size(), QSize(444, 497));
+  EXPECT_EQ(placement_.calls, 0);
+}
+
+TEST_F(HelpWindowTest, EachTickKeepsTheWindowTopmostAndShowsThePage) {
+  Click("Label4");
+  EXPECT_EQ(window_->findChild<TextLabel*>("Main_Logo")->Text(), "  はじめに");
+  window_->Tick();
+  EXPECT_EQ(placement_.calls, 1);
+  auto* title = window_->findChild<TextLabel*>("Main_Logo");
+  EXPECT_EQ(title->Text(), "   使用条件");
+  EXPECT_EQ(title->Colour(), window_->palette().color(QPalette::ButtonText));
+  EXPECT_FALSE(Shown("Label1"));
+  EXPECT_FALSE(Shown("Picture6"));
+  EXPECT_TRUE(Control("Maeya_botan")->isEnabled());
+  window_->Tick();
+  EXPECT_EQ(placement_.calls, 2);
+}
+
+TEST_F(HelpWindowTest, ButtonsMoveTheFocusOffThemselves) {
+  for (const char* name : {"Tugiya_botan", "Kiwd_botan", "Insat_botan", "Modol_botan",
+                           "Tugiya_botan", "Maeya_botan", "MokujiBotan(0)"}) {
+    Click(name);
+    EXPECT_TRUE(Control("Container_Pic")->hasFocus()) << name;
+  }
+  EXPECT_EQ(window_->State().CurrentPage, 1);
+  Click("Tugiya_botan");
+  Click("Tugiya_botan");
+  Click("Kiwd_botan");
+  Click("Insat_botan");
+  EXPECT_EQ(window_->State().CurrentPage, 3);
+}
+
+TEST_F(HelpWindowTest, TheLinkInsideThePageTextTakesItsClick) {
+  GoTo(3);
+  ASSERT_TRUE(Shown("Label8"));
+  Click("Label8");
+  window_->Tick();
+  EXPECT_EQ(window_->State().CurrentPage, 5);
+}
+
+// Each row opens a box on page 1, optionally moves on, clicks a point and
+// says whether the box is still open at the next tick.
+TEST_F(HelpWindowTest, ClicksReachTheTopmostVisibleControl) {
+  const struct {
+    const char* name;
+    const char* link;  // opens the box
+    std::int16_t page;
+    const char* target;
+    QPoint offset;  // in the target; (-1, -1) for its centre
+    bool staysOpen;
+  } cases[] = {
+      {"the body elsewhere", "label3", 1, "Label2(0)", {300, 20}, false},
+      {"the title", "Label16", 1, "Main_Logo", {-1, -1}, false},
+      {"ReqBox itself", "label3", 1, "Picture2(0)", {150, 130}, false},
+      {"ReqBox's heading", "label3", 1, "Label17", {-1, -1}, false},
+      {"the red note", "label3", 1, "nanka", {-1, -1}, false},
+      {"the edge of ReqBox's shadow", "label3", 1, "Picture2(1)", {170, 140}, false},
+      {"EnvBox's text", "Label16", 1, "Label15", {-1, -1}, false},
+      {"the edge of EnvBox's shadow", "Label16", 1, "Picture3", {155, 140}, true},
+      {"the logo box", "label3", 1, "Picture6", {300, 40}, true},
+      {"the page area below the body", "label3", 1, "Picture1", {200, 420}, true},
+      {"the contact label beside the box", "label3", 6, "Label10", {200, 90}, true},
+      {"the scroll bar", "label3", 1, "VScroll1", {-1, -1}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Click(c.link);
+    window_->Tick();
+    GoTo(c.page);
+    const QPoint offset = c.offset.x() < 0 ? Control(c.target)->rect().center() : c.offset;
+    ClickAt(c.target, offset);
+    window_->Tick();
+    const bool open = Shown("Picture2(0)") || Shown("Picture4");
+    EXPECT_EQ(open, c.staysOpen);
+  }
+}
+
+// The body and its overlays share one rectangle and one font, so they wrap
+// alike; and the drawn coloured word stands where the layout puts its gap.
+TEST_F(HelpWindowTest, ColouredWordsAreDrawnOnTheirGaps) {
+  for (const char* overlay : {"Label5", "Label6"}) {
+    EXPECT_EQ(Control(overlay)->geometry(), Control("Label2(0)")->geometry());
+    EXPECT_EQ(Control(overlay)->font(), Control("Label2(0)")->font());
+  }
+  const struct {
+    std::int16_t page;
+    QColor colour;
+    const char* after;  // the body's text just after the gap
+  } cases[] = {{5, Qt::blue, "まで指定"}, {6, Qt::red, "です。ご感想"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    SetUp();
+    GoTo(c.page);
+    const QString body = window_->findChild<TextLabel*>("Label2(0)")->Text();
+    const LabelLayout layout = LayOutLabel(body, TextFont(), kBody.Pixels().width());
+    int first = int(body.indexOf(QString::fromUtf8(c.after)));
+    int last = first - 1;
+    while (body[first - 1] == u' ') --first;
+    const PlacedChar &start = layout.chars[first], &end = layout.chars[last];
+    ASSERT_EQ(start.line, end.line);
+    // The overlays lie under the body, so look at the page area they share.
+    const QImage image = Control("Picture1")->grab(Control("Label2(0)")->geometry()).toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor px = image.pixelColor(x, y);
+        const bool tinted = c.colour == Qt::blue ? px.blue() > 200 && px.red() < 120
+                                                 : px.red() > 200 && px.blue() < 120;
+        if (tinted && px.green() < 120) ink |= QRect(x, y, 1, 1);
+      }
+    }
+    ASSERT_FALSE(ink.isNull()) << "no coloured word drawn";
+    EXPECT_GE(ink.left(), std::floor(start.x));
+    EXPECT_LE(ink.right(), std::ceil(end.x + end.advance));
+    EXPECT_GE(ink.top(), start.line * layout.linePitch);
+    EXPECT_LE(ink.bottom(), (start.line + 1) * layout.linePitch);
+  }
+}
+
+TEST_F(HelpWindowTest, OnlyTheFileMenuHasAnItem) {
+  const QList<QAction*> menus = window_->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 5);
+  const char* captions[] = {"ﾌｧｲﾙ(&F)", "編集(&E)", "しおり(&M)", "ｵﾌﾟｼｮﾝ(&O)", "ﾍﾙﾌﾟ(&H)"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(menus[i]->text(), captions[i]);
+    EXPECT_EQ(menus[i]->menu() != nullptr, i == 0);
+  }
+  ASSERT_EQ(menus[0]->menu()->actions().size(), 1);
+  EXPECT_EQ(menus[0]->menu()->actions()[0]->text(), "ﾍﾙﾌﾟの終了(&X)");
+  menus[2]->trigger();
+  window_->Tick();
+  EXPECT_EQ(window_->State().CurrentPage, 1);
+}
+
+}  // namespace
+}  // namespace quorva::help

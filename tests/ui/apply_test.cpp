@@ -1,0 +1,85 @@
+// Applying the core's model: an idle tick repaints nothing, the directory
+// list follows the core, and changes on disk reach the page.
+#include <QListWidget>
+
+#include "platform/directory_watcher.h"
+#include "tests/ui/window_fixture.h"
+
+namespace quorva::ui {
+namespace {
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(WindowTest, IdleTickRepaintsNothing) {
+  Open({{"a.txt", "shown in the text box"}, {"b.exe", ""}, {"c.dat", ""}});
+  Click(Find<QWidget>("Check1"));
+  Tick(3);
+  PaintCounter counter;
+  qApp->installEventFilter(&counter);
+  // Lets the list views finish their delayed layout and its repaint first.
+  for (int settle = 0; settle < 10; ++settle) {
+    counter.paints = 0;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (counter.paints == 0) break;
+  }
+  for (int i = 0; i < 20; ++i) {
+    Tick();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(counter.paints, 0);
+  Click(Row(4));  // a real change still shows
+  Tick();
+  QCoreApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+  qApp->removeEventFilter(&counter);
+}
+
+TEST_F(WindowTest, DirectoryListShowsAncestorsAndSubdirectoriesAndEntersThem) {
+  dir.MakeDir("alpha");
+  dir.MakeDir("beta");
+  OpenNumbered(3);
+  auto* dirs = Find<QListWidget>("Dir1");
+  ASSERT_GE(dirs->count(), 4);
+  const int current = dirs->currentRow();
+  EXPECT_EQ(dirs->item(0)->text(), u"/"_qs);
+  EXPECT_EQ(dirs->item(current)->text().toStdString(),
+            dir.path().substr(dir.path().rfind('/') + 1));
+  EXPECT_EQ(dirs->item(current + 1)->text(), u"alpha"_qs);
+  EXPECT_EQ(dirs->item(current + 2)->text(), u"beta"_qs);
+
+  // A directory gone since it was listed is refused, silently.
+  std::filesystem::remove(dir / "beta");
+  dirs->setCurrentRow(current + 2);
+  QTest::keyClick(dirs, Qt::Key_Return);
+  EXPECT_EQ(Model().dir1Path, dir.path());
+
+  dirs->setCurrentRow(current + 1);
+  QTest::keyClick(dirs, Qt::Key_Return);
+  Tick();
+  EXPECT_EQ(Model().dir1Path, dir / "alpha");
+  EXPECT_EQ(dirs->item(dirs->currentRow())->text(), u"alpha"_qs);
+  EXPECT_EQ(Row(0)->text(), u" "_qs);  // the empty directory's page
+}
+
+TEST_F(WindowTest, FilesCreatedAndRemovedOnDiskReachThePage) {
+  Open({{"a.dat", ""}, {"c.dat", ""}});
+  dir.Write("b.exe");
+  std::filesystem::remove(dir / "c.dat");
+  // The watcher's queue is read at once instead of waiting for the event loop.
+  EXPECT_TRUE(window->findChild<platform::DirectoryWatcher*>()->TakeEvents());
+  Tick();
+  EXPECT_EQ(Row(1)->text(), u" b.exe"_qs);
+  EXPECT_EQ(Row(1)->palette().color(QPalette::WindowText), QColor(Qt::red));  // recoloured
+  EXPECT_EQ(Row(2)->text(), u" "_qs);
+}
+
+}  // namespace
+}  // namespace quorva::ui

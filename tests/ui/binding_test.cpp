@@ -1,0 +1,176 @@
+// Each control event runs the one operation it is bound to, and the controls
+// without an operation change nothing.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <algorithm>
+
+#include "browser/defs/definition_dialog.h"
+#include "browser/ui/version_dialog.h"
+#include "tests/ui/window_fixture.h"
+
+namespace quorva::ui {
+namespace {
+
+// What the bound operations leave behind, to compare before and after.
+auto Trace(const BrowserState& s, const MainWindowModel& m, const FakeOpener& o, const FakeHelp& h,
+           int exits) {
+  return std::make_tuple(s.SelectedRow, s.TopIndex, s.PreviewOn, s.NeedsRedraw, s.StackMode,
+                         m.check2, m.check3, m.drive1, m.dir1Path, m.list1Selected, o.opened,
+                         h.starts, exits);
+}
+
+struct Binding {
+  const char* event;
+  std::function<void(WindowTest&)> act;
+  std::function<void(WindowTest&)> expect;
+};
+
+// Whether a dialog of this kind is shown.
+template <typename Dialog>
+bool Shown() {
+  const auto windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [](QWidget* w) { return dynamic_cast<Dialog*>(w) && w->isVisible(); });
+}
+
+// Down one page, with the redraw it asked for already done.
+void PageDownFirst(WindowTest& t) {
+  t.window->Core().PageDown();
+  t.Tick(2);
+}
+
+const Binding kBindings[] = {
+    {"Command3 click: PageDown", [](WindowTest& t) { t.Click(t.Find<QWidget>("Command3")); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().TopIndex, 10); }},
+    {"Command2 click: PageUp",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       t.Tick();
+       t.Click(t.Find<QWidget>("Command2"));
+     },
+     [](WindowTest& t) { EXPECT_EQ(t.State().TopIndex, 0); }},
+    {"Komoku(5) click: RowClick(5)", [](WindowTest& t) { t.Click(t.Row(5)); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().SelectedRow, 5); }},
+    {"Komoku(2) double click: OpenSelected", [](WindowTest& t) { t.DoubleClick(t.Row(2)); },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.opener.opened, std::vector<std::string>{t.dir / "f02.dat"});
+     }},
+    {"Command1 click: OpenSelected", [](WindowTest& t) { t.Click(t.Find<QWidget>("Command1")); },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.opener.opened, std::vector<std::string>{t.dir / "f00.dat"});
+     }},
+    {"Check1 click: TogglePreview", [](WindowTest& t) { t.Click(t.Find<QWidget>("Check1")); },
+     [](WindowTest& t) { EXPECT_TRUE(t.State().PreviewOn); }},
+    {"Check2 click: TopmostBoxClick", [](WindowTest& t) { t.Click(t.Find<QWidget>("Check2")); },
+     [](WindowTest& t) { EXPECT_TRUE(t.Model().check2); }},
+    {"Check3 click: the box only", [](WindowTest& t) { t.Click(t.Find<QWidget>("Check3")); },
+     [](WindowTest& t) { EXPECT_TRUE(t.Model().check3); }},
+    {"Command9 click: OpenDefinitionDialog",
+     [](WindowTest& t) { t.Click(t.Find<QWidget>("Command9")); },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().StackMode, Suspended);
+       EXPECT_TRUE(Shown<DefinitionDialog>());
+     }},
+    {"Command10 click: StartHelp", [](WindowTest& t) { t.Click(t.Find<QWidget>("Command10")); },
+     [](WindowTest& t) { EXPECT_EQ(t.help.starts, 1); }},
+    {"Command8 click: ExitProgram", [](WindowTest& t) { t.Click(t.Find<QWidget>("Command8")); },
+     [](WindowTest& t) { EXPECT_EQ(t.exits, 1); }},
+    {"joho_menu chosen: OpenVersionDialog",
+     [](WindowTest& t) { t.Find<QAction>("joho_menu")->trigger(); },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().StackMode, Suspended);
+       EXPECT_TRUE(Shown<VersionDialog>());
+     }},
+    {"syuryou_menu chosen: ExitProgram",
+     [](WindowTest& t) { t.Find<QAction>("syuryou_menu")->trigger(); },
+     [](WindowTest& t) { EXPECT_EQ(t.exits, 1); }},
+    {"List1 click: CategoryListClick",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       auto* list = t.Find<QListWidget>("List1");
+       QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                         list->visualItemRect(list->item(2)).center());
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.Model().list1Selected, 2);
+       EXPECT_EQ(t.State().TopIndex, 0);
+       EXPECT_TRUE(t.State().NeedsRedraw);
+     }},
+    {"List1 gains the focus: CategoryListFocus",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       t.Find<QWidget>("List1")->setFocus(Qt::TabFocusReason);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().TopIndex, 0);
+       EXPECT_FALSE(t.State().NeedsRedraw);
+     }},
+    {"Dir1 Enter on a subdirectory: EnterDirectory",
+     [](WindowTest& t) {
+       auto* dirs = t.Find<QListWidget>("Dir1");
+       dirs->setCurrentRow(dirs->count() - 1);  // the last subdirectory, "sub"
+       QTest::keyClick(dirs, Qt::Key_Return);
+     },
+     [](WindowTest& t) { EXPECT_EQ(t.Model().dir1Path, t.dir / "sub"); }},
+    {"Drive1 chosen by the keyboard: SelectDrive",
+     [](WindowTest& t) { QTest::keyClick(t.Find<QWidget>("Drive1"), Qt::Key_Down); },
+     [](WindowTest& t) { EXPECT_EQ(t.Model().drive1, t.drives.drives[1].root); }},
+    {"Drive1 gains the focus: DriveSelectorActive",
+     [](WindowTest& t) { t.Find<QWidget>("Drive1")->setFocus(Qt::TabFocusReason); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().StackMode, Suspended); }},
+};
+
+TEST_F(WindowTest, EachEventRunsItsOperation) {
+  for (const Binding& binding : kBindings) {
+    SCOPED_TRACE(binding.event);
+    dir.MakeDir("sub");
+    drives.drives = {{"/", "/"}, {dir.path(), "second"}};
+    window.reset();
+    opener.opened.clear();
+    help.starts = exits = 0;
+    OpenNumbered(30);
+    binding.act(*this);
+    binding.expect(*this);
+  }
+}
+
+// A point of the widget that none of its children covers.
+QPoint FreePoint(QWidget* widget) {
+  for (int y = widget->height() - 2; y > 0; --y)
+    for (int x = widget->width() - 2; x > 0; --x)
+      if (!widget->childAt(x, y)) return {x, y};
+  return {};
+}
+
+TEST_F(WindowTest, ControlsWithoutAnOperationChangeNothing) {
+  OpenNumbered(30);
+  Tick();
+  const auto before = Trace(State(), Model(), opener, help, exits);
+  for (const char* name : {"Label2", "Image1", "Picture1", "Picture2", "Label1", "Text1"}) {
+    QWidget* widget = Find<QWidget>(name);
+    const QPoint at = FreePoint(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window.get(), at));
+    EXPECT_EQ(Trace(State(), Model(), opener, help, exits), before) << name;
+  }
+}
+
+// What a tick writes onto the controls reports nothing back to the core: a
+// category text rewritten in the list would otherwise bring the page back
+// to its first row.
+TEST_F(WindowTest, ApplyingTheModelNeverFeedsBack) {
+  OpenNumbered(30);
+  PageDownFirst(*this);
+  UserExtensions texts = State().UserExt;
+  texts[7] = "md";
+  window->Core().AcceptDefinitions(texts);
+  Tick(3);
+  EXPECT_EQ(Find<QListWidget>("List1")->item(12)->text(), u"md ﾌｧｲﾙのみ"_qs);
+  EXPECT_EQ(State().TopIndex, 10);
+  EXPECT_FALSE(State().NeedsRedraw);
+}
+
+}  // namespace
+}  // namespace quorva::ui

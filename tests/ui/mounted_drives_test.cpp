@@ -1,0 +1,50 @@
+#include "browser/ui/mounted_drives.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+
+namespace quorva::ui {
+namespace {
+
+// Each drive keeps the directory it was last current in, as a lettered drive does.
+TEST(MountedDrives, EachDriveKeepsItsOwnCurrentDirectory) {
+  const auto old = std::filesystem::current_path();
+  testing::TempDir disk;
+  const std::string sub = disk.MakeDir("a/b");
+  std::filesystem::current_path("/");
+  MountedDrives drives({"/", disk.path()});
+
+  EXPECT_EQ(drives.ListDrives(), (std::vector<Drive>{{"/", "/"}, {disk.path(), disk.path()}}));
+  EXPECT_EQ(drives.CurrentDirectoryOn(disk.path()), disk.path());  // its root at first
+  EXPECT_EQ(drives.CurrentDirectoryOn("/"), "/");
+
+  ASSERT_TRUE(drives.SetCurrentDirectory(sub));
+  EXPECT_EQ(drives.ProcessDirectory(), sub);
+  EXPECT_EQ(drives.CurrentDirectoryOn(disk.path()), sub);
+  EXPECT_EQ(drives.CurrentDirectoryOn("/"), "/");
+
+  ASSERT_TRUE(drives.SetCurrentDrive("/"));
+  EXPECT_EQ(drives.ProcessDirectory(), "/");
+  ASSERT_TRUE(drives.SetCurrentDrive(disk.path()));
+  EXPECT_EQ(drives.ProcessDirectory(), sub);
+
+  EXPECT_FALSE(drives.SetCurrentDirectory(disk / "missing"));
+  EXPECT_EQ(drives.CurrentDirectoryOn(disk.path()), sub);
+  std::filesystem::current_path(old);
+}
+
+TEST(MountedDrives, StartsOnTheProcessDirectoryForItsDrive) {
+  const auto old = std::filesystem::current_path();
+  testing::TempDir disk;
+  const std::string sub = disk.MakeDir("x");
+  std::filesystem::current_path(sub);
+  MountedDrives drives({"/", disk.path()});
+  EXPECT_EQ(drives.CurrentDirectoryOn(disk.path()), sub);
+  std::filesystem::current_path(old);
+}
+
+}  // namespace
+}  // namespace quorva::ui

@@ -1,0 +1,77 @@
+#pragma once
+// A main window over the real core, in a fresh directory of real files, with
+// recording fakes for opening, help and drives. Ticks run only when a test
+// calls Tick(): Timer1 is never started.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWindow>
+#include <initializer_list>
+#include <memory>
+
+#include "browser/ui/main_window.h"
+#include "browser/ui/row_label.h"
+#include "tests/core/fakes.h"
+#include "tests/support/temp_dir.h"
+
+namespace quorva::ui {
+
+using testing::FakeDrives;
+using testing::FakeHelp;
+using testing::FakeOpener;
+
+class WindowTest : public ::testing::Test {
+ public:
+  // Writes the files, then starts the window in their directory and runs its first tick.
+  void Open(std::initializer_list<std::pair<std::string, std::string>> files) {
+    for (const auto& [name, content] : files) dir.Write(name, content);
+    Open();
+  }
+  void Open() {
+    programDir.Write("Quorva.dat",
+                     "\"exe\",\"txt\",\"zip\",\"lzh\",\"bmp\",\"jpg\",\"doc\",\"log\"\r\n");
+    drives.processDirectory = dir.path();
+    window = std::make_unique<MainWindow>(
+        WindowServices{opener, help, drives, directories, programDir.path(), [this] { ++exits; }});
+    window->StartUp();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    Tick();
+  }
+  // Files named f00 .. f<n-1>, listed in that order.
+  void OpenNumbered(int count) {
+    for (int i = 0; i < count; ++i) dir.Write(Numbered(i));
+    Open();
+  }
+  static std::string Numbered(int i) { return (i < 10 ? "f0" : "f") + std::to_string(i) + ".dat"; }
+
+  void Tick(int times = 1) {
+    for (int i = 0; i < times; ++i) window->Tick();
+  }
+  template <typename Widget>
+  Widget* Find(const QString& name) {
+    auto* widget = window->findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
+  RowLabel* Row(int i) { return Find<RowLabel>(u"Komoku(%1)"_qs.arg(i)); }
+  void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // A real double-click: press, release, double-click, release.
+  void DoubleClick(QWidget* widget) {
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       widget->mapTo(window.get(), widget->rect().center()));
+  }
+  const BrowserState& State() { return window->Core().State(); }
+  const MainWindowModel& Model() { return window->Core().Model(); }
+
+  testing::TempDir programDir, dir;
+  FakeOpener opener;
+  FakeHelp help;
+  FakeDrives drives;
+  FileSystemDirectoryReader directories;
+  int exits = 0;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace quorva::ui
