@@ -180,6 +180,9 @@ class BrowserTest(unittest.TestCase):
         self.click(self.at(7560, 3960, 1215, 375))
         self.x.wait_for(lambda: self.x.run(["xdotool", "search", "--onlyvisible", "--class",
                                             "QHelp"]).split(), 15, "no help window appeared")
+        # The viewer outlives the browser and stays on top: close it, so that
+        # it covers nothing the later tests look at.
+        self.x.run(["xdotool", "search", "--class", "QHelp", "windowkill"])
 
     def test_missing_definitions_file_is_reported_before_the_window_shows(self):
         programs = os.path.join(self.tmp, "programs")
