@@ -81,8 +81,9 @@ class InstallTest(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="quorva-install-")
         self.addCleanup(shutil.rmtree, self.tmp, ignore_errors=True)
-        # Characters that need quoting in a desktop entry's Exec.
-        self.prefix = os.path.join(self.tmp, "my $HOME 100% \"q\"")
+        # Characters that need quoting in a desktop entry's Exec (all but the
+        # backslash, which CMake itself cannot install under).
+        self.prefix = os.path.join(self.tmp, "my $HOME 100% \"q\" `a`")
         self.program_dir = os.path.join(self.prefix, "lib", "quorva-explorer")
         self.dat = os.path.join(self.program_dir, "Quorva.dat")
 
