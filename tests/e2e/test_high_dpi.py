@@ -1,7 +1,7 @@
-"""At QT_SCALE_FACTOR 1.25, 1.5 and 2 both windows look like the one at 1,
-only larger: every file row, caption and coloured word is there, in its
-colour, at the scaled place and of the scaled size, so nothing is clipped,
-lost or shifted."""
+"""At QT_SCALE_FACTOR 1.25, 1.5 and 2 the main window, the definition
+dialog and the help viewer look as they do at 1, only larger: every file
+row, caption and coloured word is there, in its colour, at the scaled place
+and of the scaled size, so nothing is clipped, lost or shifted."""
 
 import collections
 import os
@@ -18,7 +18,8 @@ BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "..",
 SCALES = (1.25, 1.5, 2.0)
 
 # The colours a file row's name can take: the eight extension colours, the
-# button text of other rows and the white of the highlighted row.
+# button text of other rows and the white of the highlighted row; the
+# dialog's captions and the help's words use some of them too.
 ROW_COLOURS = {
     "red": (255, 0, 0), "blue": (0, 0, 255), "olive": (128, 128, 0), "green": (0, 128, 0),
     "purple": (128, 0, 128), "maroon": (128, 0, 0), "navy": (0, 0, 128),
@@ -65,20 +66,18 @@ def inset(rect, by):
 
 
 class Window:
-    """One program at one scale: what its probes find on its screenshot."""
+    """A window of a program started at one scale, once it has settled."""
 
-    def __init__(self, x, argv, cwd, title, client_height_twips, scale):
-        env = {"QT_SCALE_FACTOR": str(scale)}
-        self.proc = x.start(argv, cwd=cwd, extra_env=env)
-        self.x, self.scale = x, scale
+    def __init__(self, x, title, client_height_twips, scale):
+        self.x, self.title, self.scale = x, title, scale
         self.id = x.wait_for_window(title)
         self.dy = menu_bar_height(x, self.id, client_height_twips, scale)
         self.size = x.geometry(self.id)[2:]
         self.image = self.settled()
 
     def settled(self):
-        """The window once it shows the same for half a second: a window
-        just mapped can show a blank or half-drawn surface for a moment."""
+        """What the window shows once it stays the same for half a second: a
+        window just mapped can show a blank or half-drawn surface."""
         previous = [capture(self.x, self.id), time.monotonic()]
 
         def same():
@@ -92,11 +91,8 @@ class Window:
     def rect(self, left, top, width, height):
         return twips_rect(left, top, width, height, self.scale, self.dy)
 
-    def close(self, title):
-        # Gone from the screen before the next one of the same title opens.
-        self.proc.terminate()
-        self.proc.wait(10)
-        self.x.wait_for(lambda: not self.x.find_windows(title), 10, f"{title} stayed open")
+    def click(self, left, top, width, height):
+        self.x.click(self.id, *centre(self.rect(left, top, width, height)))
 
 
 def row_rect(w, i):
@@ -123,7 +119,35 @@ def main_window_probes(w):
     return probes
 
 
-GREEN, RED, BLUE = (0, 128, 0), (255, 0, 0), (0, 0, 255)
+# The definition dialog's captions in the colours of the extensions they
+# name, and its eight boxes.
+DIALOG_LABELS = [("Label1", 240, 720, "red"), ("Label2", 3000, 720, "blue"),
+                 ("Label3", 240, 1320, "olive"), ("Label5", 3000, 1320, "green"),
+                 ("Label7(0)", 240, 1920, "purple"), ("Label7(2)", 3000, 1920, "maroon"),
+                 ("Label7(1)", 240, 2520, "navy"), ("Label7(3)", 3000, 2520, "teal")]
+
+
+def definition_dialog_probes(w):
+    probes = [("Label4", w.rect(480, 120, 5295, 255), dark),
+              ("Label6", w.rect(720, 3120, 5295, 255), dark)]
+    for name, left, top, colour in DIALOG_LABELS:
+        probes.append((name, w.rect(left, top, 1335, 375), coloured(ROW_COLOURS[colour])))
+    for k in range(8):
+        box = w.rect(1920 if k % 2 == 0 else 4680, 600 + 600 * (k // 2), 975, 495)
+        probes.append((f"Text{k + 1}", inset(box, round(3 * w.scale)), dark))
+    for name, rect in [("Command1", (1800, 3600, 1455, 495)), ("Command2", (3360, 3600, 1335, 495))]:
+        probes.append((name, inset(w.rect(*rect), round(4 * w.scale)), dark))
+    return probes
+
+
+def open_definition_dialog(w):
+    w.click(7560, 3480, 1215, 375)  # 定義する
+    # Tab takes the focus from the first box to OK, so no cursor blinks.
+    w.x.key(w.x.wait_for_window("定義画面"), "Tab")
+    return Window(w.x, "定義画面", 4170, w.scale)
+
+
+GREEN, RED, BLUE = ROW_COLOURS["green"], ROW_COLOURS["red"], ROW_COLOURS["blue"]
 LINKS = {"Label1": (240, 1080, 2055, 255), "Label13": (240, 1440, 1215, 255),
          "label3": (240, 2040, 975, 255), "Label4": (240, 2400, 1095, 255),
          "Label9": (240, 2760, 975, 255), "Label11": (240, 3120, 975, 255),
@@ -161,6 +185,8 @@ def usage_page_probes(w):
 
 def open_usage_page(w):
     w.x.click(w.id, *centre(in_page(w, *LINKS["Label13"])))
+    w.image = w.settled()
+    return w
 
 
 class HighDpiTest(unittest.TestCase):
@@ -174,21 +200,25 @@ class HighDpiTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.tmp.cleanup()
 
-    def shots(self, program, title, client_height_twips, probes, action=None):
+    def shots(self, program, title, client_height_twips, probes, then=None):
         """What each probe finds at scale 1 and at each other scale, one
-        window at a time so none hides another; action, if given, is done
-        on each window first."""
+        program at a time so no window hides another. then, if given, takes
+        the program's window and gives the one to probe."""
         found = {}
         with XSession(2200, 1600) as x:
             for scale in (1.0,) + SCALES:
-                w = Window(x, [os.path.join(BIN, program)], self.sample, title,
-                           client_height_twips, scale)
-                if action:
-                    action(w)
-                    w.image = w.settled()
+                proc = x.start([os.path.join(BIN, program)], cwd=self.sample,
+                               extra_env={"QT_SCALE_FACTOR": str(scale)})
+                w = Window(x, title, client_height_twips, scale)
+                if then:
+                    w = then(w)
                 found[scale] = (w, {name: (rect, w.image.ink_box(rect, is_ink))
                                     for name, rect, is_ink in probes(w)})
-                w.close(title)
+                proc.terminate()
+                proc.wait(10)
+                # Gone before the next window of the same title opens.
+                x.wait_for(lambda: not x.find_windows(title) and not x.find_windows(w.title),
+                           10, f"{title} stayed open")
         return found
 
     def assert_scaled_like_one(self, found):
@@ -227,10 +257,15 @@ class HighDpiTest(unittest.TestCase):
         for scale in SCALES:
             self.assertEqual(colours[scale], colours[1.0], f"row colours at {scale}")
 
+    def test_definition_dialog(self):
+        found = self.shots("Quorva11", "QuorvaExplorer Ver1.1", 5010, definition_dialog_probes,
+                           open_definition_dialog)
+        self.assert_scaled_like_one(found)
+
     def test_help_window(self):
-        for probes, action in ((contents_page_probes, None), (usage_page_probes, open_usage_page)):
+        for probes, then in ((contents_page_probes, None), (usage_page_probes, open_usage_page)):
             with self.subTest(page=probes.__name__):
-                found = self.shots("QHelp", "QuorvaExplorer のヘルプ", 7455, probes, action)
+                found = self.shots("QHelp", "QuorvaExplorer のヘルプ", 7455, probes, then)
                 self.assert_scaled_like_one(found)
 
 
