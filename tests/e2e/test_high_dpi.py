@@ -1,5 +1,5 @@
-"""At QT_SCALE_FACTOR 1.25, 1.5 and 2 the main window, the definition
-dialog and the help viewer look as they do at 1, only larger: every file
+"""At QT_SCALE_FACTOR 1.25, 1.5 and 2 the main window, its two dialogs and
+the help viewer look as they do at 1, only larger: every file
 row, caption and coloured word is there, in its colour, at the scaled place
 and of the scaled size, so nothing is clipped, lost or shifted."""
 
@@ -147,6 +147,23 @@ def open_definition_dialog(w):
     return Window(w.x, "定義画面", 4170, w.scale)
 
 
+def version_dialog_probes(w):
+    """The icon on its grey, the blue name and version, the copyright line
+    and the button."""
+    return [("Picture1", w.rect(120, 120, 615, 495), lambda rgb: not near(rgb, (192, 192, 192))),
+            ("Label1", w.rect(840, 200, 2655, 375), coloured(ROW_COLOURS["blue"])),
+            ("Label2", w.rect(2520, 600, 975, 255), coloured(ROW_COLOURS["blue"])),
+            ("Label3", w.rect(720, 960, 2175, 255), dark),
+            ("Command1", inset(w.rect(1200, 1320, 1455, 495), round(4 * w.scale)), dark)]
+
+
+def open_version_dialog(w):
+    # ﾒﾆｭｰ(&M), then its item ﾊﾞｰｼﾞｮﾝの情報(&I), typed as a person would.
+    w.x.wait_for(lambda: w.x.active_window() == w.id, 10, "the main window is not active")
+    w.x.run(["xdotool", "key", "--delay", "150", "alt+m", "i"], check=True)
+    return Window(w.x, "ﾊﾞｰｼﾞｮﾝの情報", 1950, w.scale)
+
+
 GREEN, RED, BLUE = ROW_COLOURS["green"], ROW_COLOURS["red"], ROW_COLOURS["blue"]
 LINKS = {"Label1": (240, 1080, 2055, 255), "Label13": (240, 1440, 1215, 255),
          "label3": (240, 2040, 975, 255), "Label4": (240, 2400, 1095, 255),
@@ -260,6 +277,11 @@ class HighDpiTest(unittest.TestCase):
     def test_definition_dialog(self):
         found = self.shots("Quorva11", "QuorvaExplorer Ver1.1", 5010, definition_dialog_probes,
                            open_definition_dialog)
+        self.assert_scaled_like_one(found)
+
+    def test_version_dialog(self):
+        found = self.shots("Quorva11", "QuorvaExplorer Ver1.1", 5010, version_dialog_probes,
+                           open_version_dialog)
         self.assert_scaled_like_one(found)
 
     def test_help_window(self):
