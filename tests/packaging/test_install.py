@@ -108,6 +108,8 @@ class InstallTest(unittest.TestCase):
             run(["desktop-file-validate", entry])
             self.assertEqual(exec_program(entry_value(entry, "Exec")),
                              os.path.join(self.program_dir, program))
+            # A dock matches the program's windows to the entry by their class.
+            self.assertEqual(entry_value(entry, "StartupWMClass"), program)
             icon = entry_value(entry, "Icon")
             self.assertTrue(os.path.isfile(self.path("share", "icons", "hicolor", "scalable",
                                                      "apps", icon + ".svg")), icon)
