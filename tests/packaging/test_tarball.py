@@ -62,7 +62,10 @@ class TarballTest(unittest.TestCase):
             main = x.wait_for_window("QuorvaExplorer Ver1.1")
             help_button = twips_rect(7560, 3960, 1215, 375, dy=menu_bar_height(x, main, 5010))
             x.click(main, *centre(help_button))
-            x.wait_for_window("QuorvaExplorer のヘルプ")
+            viewer = x.wait_for_window("QuorvaExplorer のヘルプ")
+            # The class that the menu entries name as StartupWMClass.
+            for window, program in ((main, "Quorva11"), (viewer, "QHelp")):
+                self.assertIn(f'"{program}"', x.run(["xprop", "-id", str(window), "WM_CLASS"]))
 
 
 if __name__ == "__main__":
