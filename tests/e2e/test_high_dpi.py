@@ -158,9 +158,15 @@ def version_dialog_probes(w):
 
 
 def open_version_dialog(w):
-    # ﾒﾆｭｰ(&M), then its item ﾊﾞｰｼﾞｮﾝの情報(&I), typed as a person would.
+    # ﾒﾆｭｰ(&M), then, once its list is up, the item ﾊﾞｰｼﾞｮﾝの情報(&I), typed
+    # as a person would.
+    def shown():
+        return len(w.x.run(["xdotool", "search", "--onlyvisible", "--class", "Quorva11"]).split())
     w.x.wait_for(lambda: w.x.active_window() == w.id, 10, "the main window is not active")
-    w.x.run(["xdotool", "key", "--delay", "150", "alt+m", "i"], check=True)
+    windows = shown()
+    w.x.run(["xdotool", "key", "alt+m"], check=True)
+    w.x.wait_for(lambda: shown() > windows, 10, "the menu did not open")
+    w.x.run(["xdotool", "key", "i"], check=True)
     return Window(w.x, "ﾊﾞｰｼﾞｮﾝの情報", 1950, w.scale)
 
 
