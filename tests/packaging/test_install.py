@@ -10,6 +10,7 @@ import stat
 import struct
 import subprocess
 import tempfile
+import threading
 import unittest
 
 BUILD = os.environ["QUORVA_BUILD_DIR"]
@@ -121,6 +122,27 @@ class InstallTest(unittest.TestCase):
         out = run(["appstreamcli", "validate", "--no-net", "--pedantic",
                    self.path("share", "metainfo", "org.quorva.quorva11.metainfo.xml")])
         self.assertIn("Validation was successful", out)
+
+    def test_launcher_reached_through_a_link_starts_the_installed_program(self):
+        # Without its Quorva.dat the program names the file it looked for,
+        # which shows where the launcher found it.
+        install(self.prefix)
+        os.remove(self.dat)
+        link = os.path.join(self.tmp, "q11")
+        os.symlink(self.path("bin", "Quorva11"), link)
+        proc = subprocess.Popen([link], cwd=self.tmp, stderr=subprocess.PIPE, text=True,
+                                env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        # Its error box waits for a click that never comes.
+        killer = threading.Timer(30, proc.kill)
+        killer.start()
+        try:
+            said = next((line for line in proc.stderr if "Quorva.dat" in line), "")
+        finally:
+            proc.kill()
+            proc.wait()
+            proc.stderr.close()
+            killer.cancel()
+        self.assertIn(self.dat, said)
 
     def test_reinstall_keeps_the_users_extensions(self):
         install(self.prefix)
