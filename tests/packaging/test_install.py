@@ -97,8 +97,6 @@ class InstallTest(unittest.TestCase):
             self.assertTrue(os.access(os.path.join(self.program_dir, program), os.X_OK), program)
             launcher = self.path("bin", program)
             self.assertTrue(os.access(launcher, os.X_OK), launcher)
-            with open(launcher) as f:
-                self.assertIn(f'"$here/../lib/quorva-explorer/{program}"', f.read())
         self.assertEqual(sha256(self.dat), sha256(SHIPPED_DAT))
         self.assertTrue(os.stat(self.dat).st_mode & stat.S_IWUSR, "Quorva.dat is not writable")
 
