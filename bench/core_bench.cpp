@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/null_services.h"
 #include "bench/timing.h"
 #include "browser/core/browser.h"
 #include "browser/core/directory_reader.h"
@@ -23,22 +24,6 @@ namespace quorva::bench {
 namespace {
 
 using testing::TempDir;
-
-// Services that do nothing, so the tick is measured alone.
-struct NullServices : WindowPlacer, ImageBox, Opener, HelpStarter, DriveSystem {
-  void KeepTopmost() override {}
-  void KeepNormal() override {}
-  void DropForDialog() override {}
-  void LoadPicture(const std::string&) override {}
-  void Open(const std::string&) override {}
-  void StartHelp() override {}
-  std::vector<Drive> ListDrives() override { return {{"/", "/"}}; }
-  std::string CurrentDirectoryOn(const std::string& root) override { return root; }
-  bool SetCurrentDrive(const std::string&) override { return true; }
-  bool SetCurrentDirectory(const std::string&) override { return true; }
-  std::string ProcessDirectory() override { return directory; }
-  std::string directory;
-};
 
 std::string NameOf(int i, const char* ext) {
   char name[32];

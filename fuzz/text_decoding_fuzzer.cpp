@@ -1,5 +1,6 @@
 // Any bytes as a text preview: the result is always valid UTF-8 without a
-// CR or a NUL, so the text box can show it.
+// CR or a NUL, in lines no longer than the box lays out quickly, so the text
+// box can show it.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,11 +19,24 @@ bool ValidUtf8(std::string_view s) {
   }
   return true;
 }
+
+bool LinesFit(std::string_view s) {
+  std::size_t column = 0;
+  for (const char c : s) {
+    if (c == '\n') {
+      column = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 &&
+               ++column > quorva::kLongestPreviewLine) {
+      return false;
+    }
+  }
+  return true;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = quorva::DecodeTextPreview({reinterpret_cast<const char*>(data), size});
-  if (!ValidUtf8(text)) __builtin_trap();
+  if (!ValidUtf8(text) || !LinesFit(text)) __builtin_trap();
   if (text.find('\r') != std::string::npos || text.find('\0') != std::string::npos)
     __builtin_trap();
   return 0;

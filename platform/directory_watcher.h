@@ -28,6 +28,9 @@ class DirectoryWatcher : public QObject {
   void changed();
 
  private:
+  void WatchPath();
+
+  std::string path_;
   int fd_ = -1;
   int watch_ = -1;
   QSocketNotifier* notifier_ = nullptr;

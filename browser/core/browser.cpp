@@ -82,9 +82,21 @@ void Browser::ChangeDirectory() {
 }
 
 void Browser::DirectoryContentsChanged() {
+  if (!services_.directories.CanEnter(model_.dir1Path) && EnterNearestAncestor()) return;
   files_.Reread();
   FormDirectoryEntries();
   state_.NeedsRedraw = true;
+}
+
+// The shown directory was deleted, renamed away or made unreadable: the list
+// climbs to the nearest ancestor that can still be entered and shows that.
+bool Browser::EnterNearestAncestor() {
+  std::string path = model_.dir1Path;
+  while (path.size() > 1) {
+    path = NormalisedDirectory(path + "/..", "/");
+    if (EnterDirectory(path)) return true;
+  }
+  return false;
 }
 
 void Browser::FormDirectoryEntries() {

@@ -78,6 +78,7 @@ class Browser {
   void PreviewStep();
   void ReadTextPreview();
 
+  bool EnterNearestAncestor();
   void FormDirectoryEntries();
   // CurrentDir followed by name, into out.
   void FormPath(const std::string& name, std::string& out) const;

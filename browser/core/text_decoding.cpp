@@ -34,20 +34,25 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 // Collects decoded characters, turning CR LF and lone CR into LF and NUL
-// into a visible replacement (a text box would end the text there).
+// into a visible replacement (a text box would end the text there). A line
+// longer than kLongestPreviewLine characters is broken there.
 class TextSink {
  public:
   explicit TextSink(std::size_t expected) { out_.reserve(expected); }
   void Put(char32_t c) {
     if (pendingCr_) {
       pendingCr_ = false;
-      out_ += '\n';
+      NewLine();
       if (c == U'\n') return;
     }
     if (c == U'\r') {
       pendingCr_ = true;
+    } else if (c == U'\n') {
+      NewLine();
     } else {
+      if (column_ == kLongestPreviewLine) NewLine();
       AppendUtf8(out_, c == 0 ? kReplacement : c);
+      ++column_;
     }
   }
   std::string Take() {
@@ -56,7 +61,13 @@ class TextSink {
   }
 
  private:
+  void NewLine() {
+    out_ += '\n';
+    column_ = 0;
+  }
+
   std::string out_;
+  std::size_t column_ = 0;
   bool pendingCr_ = false;
 };
 

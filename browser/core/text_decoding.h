@@ -5,10 +5,16 @@
 // as UTF-8 with U+FFFD for the bytes that do not fit. CR LF and lone CR
 // become LF.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace quorva {
+
+// The longest line of a preview, in characters; a longer one is broken
+// into lines of this length. A text box takes seconds to lay out one line
+// of millions of characters (a log without line breaks, a sparse file).
+inline constexpr std::size_t kLongestPreviewLine = 1024;
 
 std::string DecodeTextPreview(std::string_view bytes);
 

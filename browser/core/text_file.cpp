@@ -1,5 +1,6 @@
 #include "browser/core/text_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -23,6 +24,9 @@ void CutToWholeText(std::string& bytes) {
 
 std::string ReadFilePrefix(const std::string& path, std::size_t limit) {
   std::string bytes;
+  // Only a regular file: opening a FIFO would wait for a writer.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return bytes;
   std::ifstream in(path, std::ios::binary);
   if (!in) return bytes;
   // One byte past the limit tells a cut file from one that just fits.

@@ -12,6 +12,12 @@ struct DecodeCase {
   friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 };
 
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 class DecodeTextPreviewCases : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTextPreviewCases, Decodes) {
@@ -40,7 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // A character cut off by the end of a bounded read does not change
                       // how the rest is decoded.
                       DecodeCase{"utf8_cut_at_end", "日本\xE8\xAA", "日本"},
-                      DecodeCase{"shift_jis_cut_at_end", "\x93\xfa\x96", "日"}),
+                      DecodeCase{"shift_jis_cut_at_end", "\x93\xfa\x96", "日"},
+                      // Long lines are broken after so many characters, not bytes.
+                      DecodeCase{"long_line_broken", std::string(2500, 'a'),
+                                 std::string(1024, 'a') + "\n" + std::string(1024, 'a') + "\n" +
+                                     std::string(452, 'a')},
+                      DecodeCase{"line_of_the_longest_kept",
+                                 std::string(1024, 'a') + "\r\n" + std::string(1024, 'b'),
+                                 std::string(1024, 'a') + "\n" + std::string(1024, 'b')},
+                      DecodeCase{"long_line_of_wide_characters", Repeated("あ", 1025),
+                                 Repeated("あ", 1024) + "\nあ"},
+                      DecodeCase{"long_line_of_nul", std::string(1500, '\0'),
+                                 Repeated("\uFFFD", 1024) + "\n" + Repeated("\uFFFD", 476)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

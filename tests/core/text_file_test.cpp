@@ -1,6 +1,10 @@
 #include "browser/core/text_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "tests/support/temp_dir.h"
 
@@ -40,10 +44,15 @@ TEST(ReadFilePrefix, ReadsAtMostTheLimitAndCutsAtALineBreak) {
   }
 }
 
-TEST(ReadFilePrefix, UnreadableFileGivesNothing) {
+// A FIFO put in a listed file's place would block the tick until a writer
+// came; the ctest timeout is the watchdog.
+TEST(ReadFilePrefix, WhatIsNotARegularFileGivesNothing) {
   TempDir dir;
-  EXPECT_EQ(ReadFilePrefix(dir / "missing", 8), "");
-  EXPECT_EQ(ReadFilePrefix(dir.path(), 8), "");
+  const std::string fifo = dir / "pipe.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.log");
+  for (const std::string& path : {dir / "missing", dir.path(), fifo, dir / "zero.log"})
+    EXPECT_EQ(ReadFilePrefix(path, 8), "") << path;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <QSignalSpy>
 #include <cstdio>
 #include <filesystem>
@@ -55,6 +58,73 @@ TEST(DirectoryWatcher, WatchesNamesThatAreNotUtf8) {
   watcher.Watch(odd);
   testing::TempDir().Write("unrelated");
   std::filesystem::create_directory(odd + "/new");
+  EXPECT_TRUE(watcher.TakeEvents());
+}
+
+// The directory itself taken away or closed: the browser must look again
+// and move off it.
+TEST(DirectoryWatcher, ReportsTheDirectoryDeletedRenamedOrClosed) {
+  testing::TempDir dir;
+  const std::pair<const char*, std::function<void(const std::string&)>> changes[] = {
+      {"deleted", [](const std::string& path) { std::filesystem::remove(path); }},
+      {"renamed", [&](const std::string& path) { std::filesystem::rename(path, dir / "renamed"); }},
+      {"closed",
+       [](const std::string& path) {
+         std::filesystem::permissions(path, std::filesystem::perms::none);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    const std::string shown = dir.MakeDir("shown");
+    DirectoryWatcher watcher;
+    watcher.Watch(shown);
+    change(shown);
+    EXPECT_TRUE(watcher.TakeEvents());
+    std::filesystem::remove_all(dir / "renamed");
+    std::filesystem::remove_all(shown);
+  }
+}
+
+// The browser stays on a path whose directory was replaced: what now
+// stands there is watched, and the one moved away is not.
+TEST(DirectoryWatcher, FollowsTheDirectoryMadeAnewAtThePath) {
+  testing::TempDir dir;
+  const std::string shown = dir.MakeDir("shown");
+  DirectoryWatcher watcher;
+  watcher.Watch(shown);
+  std::filesystem::rename(shown, dir / "old");
+  dir.MakeDir("shown");
+  EXPECT_TRUE(watcher.TakeEvents());
+  dir.Write("old/ignored.txt");
+  EXPECT_FALSE(watcher.TakeEvents());
+  dir.Write("shown/seen.txt");
+  EXPECT_TRUE(watcher.TakeEvents());
+
+  std::filesystem::remove_all(shown);
+  dir.MakeDir("shown");
+  EXPECT_TRUE(watcher.TakeEvents());
+  dir.Write("shown/seen.txt");
+  EXPECT_TRUE(watcher.TakeEvents());
+}
+
+TEST(DirectoryWatcher, IgnoresPermissionsOfTheFilesInside) {
+  testing::TempDir dir;
+  const std::string file = dir.Write("a.txt");
+  DirectoryWatcher watcher;
+  watcher.Watch(dir.path());
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_FALSE(watcher.TakeEvents());
+}
+
+TEST(DirectoryWatcher, ReportsItsFileSystemUnmounted) {
+  testing::TempDir dir;
+  if (::geteuid() != 0 || ::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "mounting a file system needs root";
+  DirectoryWatcher watcher;
+  watcher.Watch(dir.path());
+  ASSERT_EQ(::umount(dir.path().c_str()), 0);
+  EXPECT_TRUE(watcher.TakeEvents());
+  dir.Write("beneath.txt");  // the directory under the mount is watched now
   EXPECT_TRUE(watcher.TakeEvents());
 }
 

@@ -1,0 +1,150 @@
+// Figures for the main window under big inputs, on the offscreen platform:
+// text previews of 4 MiB files and a sparse 1 GiB log, and a directory of a
+// million files (QUORVA_BENCH_FILES sets how many) and one of a tenth as many
+// subdirectories. Each figure is the time
+// from the user's action until the window has painted, beside a small case
+// measured in the same run. Prints one "name value" line per figure.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "bench/null_services.h"
+#include "bench/timing.h"
+#include "browser/core/directory_reader.h"
+#include "browser/ui/main_window.h"
+#include "tests/support/temp_dir.h"
+
+namespace quorva::bench {
+namespace {
+
+using testing::TempDir;
+
+constexpr std::size_t kFourMiB = std::size_t{4} << 20;
+
+std::string Lines() {
+  std::string text;
+  while (text.size() < kFourMiB) text += std::string(63, 'a') + "\n";
+  return text;
+}
+
+std::string Binary() {
+  std::mt19937 random(1);
+  std::string bytes(kFourMiB, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+void MakeEmptyFiles(const std::string& dir, int count) {
+  std::string path;
+  for (int i = 0; i < count; ++i) {
+    path = dir + "/n" + std::to_string(i);
+    const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
+  }
+}
+
+void MakeSubdirectories(const std::string& dir, int count) {
+  for (int i = 0; i < count; ++i) ::mkdir((dir + "/d" + std::to_string(i)).c_str(), 0755);
+}
+
+class BigInputsBench {
+ public:
+  BigInputsBench() {
+    SaveDefinitions(dir_ / "Quorva.dat", {"LZH", "AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG"});
+    texts_ = dir_.MakeDir("texts");
+    // In the order the page lists them.
+    dir_.Write("texts/a_small.txt", "hello\n");
+    dir_.Write("texts/b_lines.txt", Lines());
+    dir_.Write("texts/c_one_line.txt", std::string(kFourMiB, 'b'));
+    dir_.Write("texts/d_binary.txt", Binary());
+    std::filesystem::resize_file(dir_.Write("texts/e_sparse.log"), std::uintmax_t{1} << 30);
+    null_.directory = texts_;
+    window_ = std::make_unique<ui::MainWindow>(
+        ui::WindowServices{null_, null_, null_, reader_, dir_.path(), [] {}});
+    window_->StartUp();
+    window_->show();
+    QCoreApplication::processEvents();
+    window_->Core().TogglePreview(true);
+    Shown();
+  }
+
+  void TextPreviews() {
+    const char* names[] = {"text_preview_small_ms", "text_preview_4mib_lines_ms",
+                           "text_preview_4mib_one_line_ms", "text_preview_4mib_binary_ms",
+                           "text_preview_1gib_sparse_log_ms"};
+    for (int row = 0; row < 5; ++row) {
+      double best = 1e300;
+      for (int round = 0; round < 3; ++round) {
+        window_->Core().RowClick(row == 0 ? 1 : 0);  // away, so the file loads again
+        Shown();
+        window_->Core().RowClick(row);
+        best = std::min(best, Shown());
+      }
+      Print(names[row], best / 1e6);
+    }
+  }
+
+  void LargeDirectory(int count) {
+    const std::string large = dir_.MakeDir("large");
+    MakeEmptyFiles(large, count);
+    Print("large_directory_enter_ms", Shown([&] { window_->Core().EnterDirectory(large); }) / 1e6);
+    Print("large_directory_files", window_->Core().State().FileCount);
+    Print("large_directory_idle_tick_us", BestNanoseconds([&] { window_->Tick(); }, 200, 3) / 1e3);
+    Print("large_directory_reread_ms",
+          Shown([&] { window_->Core().DirectoryContentsChanged(); }) / 1e6);
+    Print("small_directory_enter_ms", Shown([&] { window_->Core().EnterDirectory(texts_); }) / 1e6);
+    Print("small_directory_reread_ms",
+          Shown([&] { window_->Core().DirectoryContentsChanged(); }) / 1e6);
+  }
+
+  // Every subdirectory is a line of the directory list.
+  void ManySubdirectories(int count) {
+    const std::string many = dir_.MakeDir("many");
+    MakeSubdirectories(many, count);
+    Print("many_subdirectories", count);
+    Print("many_subdirectories_enter_ms",
+          Shown([&] { window_->Core().EnterDirectory(many); }) / 1e6);
+    Print("many_subdirectories_reread_ms",
+          Shown([&] { window_->Core().DirectoryContentsChanged(); }) / 1e6);
+    window_->Core().EnterDirectory(texts_);
+    Shown();
+  }
+
+ private:
+  // Nanoseconds of an action, the tick after it and the paint that follows.
+  double Shown(const std::function<void()>& action = [] {}) {
+    return Elapsed([&] {
+      action();
+      window_->Tick();
+      window_->repaint();
+    });
+  }
+
+  TempDir dir_;
+  std::string texts_;
+  NullServices null_;
+  FileSystemDirectoryReader reader_;
+  std::unique_ptr<ui::MainWindow> window_;
+};
+
+}  // namespace
+}  // namespace quorva::bench
+
+int main(int argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  const char* files = std::getenv("QUORVA_BENCH_FILES");
+  const int count = files ? std::atoi(files) : 1000000;
+  quorva::bench::BigInputsBench bench;
+  bench.TextPreviews();
+  bench.ManySubdirectories(count / 10);
+  bench.LargeDirectory(count);
+}
