@@ -33,9 +33,9 @@ void DriveBox::focusInEvent(QFocusEvent* event) {
   Active();
 }
 
-// Key down and key press arrive as one event here; both are reported.
+// Key down and key press arrive here as one event; reporting it once is
+// enough, as activity only suspends the stacking.
 void DriveBox::keyPressEvent(QKeyEvent* event) {
-  Active();
   Active();
   QComboBox::keyPressEvent(event);
 }

@@ -1,7 +1,6 @@
 // Quorva11: the browser's main window over the core, with the real services.
 
 #include <QApplication>
-#include <cstdlib>
 
 #include "browser/core/directory_reader.h"
 #include "browser/ui/desktop_services.h"
@@ -10,21 +9,11 @@
 #include "platform/fatal_error.h"
 #include "platform/fonts.h"
 #include "platform/mounts.h"
+#include "platform/prefer_x11.h"
 #include "platform/program_directory.h"
 
-namespace {
-
-// Qt's X11 platform when a display is there, even beside a Wayland session:
-// the window's stacking needs X11.
-void PreferX11() {
-  if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY"))
-    ::setenv("QT_QPA_PLATFORM", "xcb", 0);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  PreferX11();
+  quorva::platform::PreferX11();
   // The menu stays in the window, where the layout has room for it, even
   // on desktops that offer a global menu bar.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

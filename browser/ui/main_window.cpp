@@ -65,6 +65,7 @@ MainWindow::MainWindow(WindowServices services)
                                                 services_.directories, services_.programDirectory});
   watcher_ = new platform::DirectoryWatcher(this);
   timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
   timer1_->setInterval(1);
   timer1_->setTimerType(Qt::PreciseTimer);
   BindEvents();
@@ -89,7 +90,10 @@ void MainWindow::BuildControls() {
   client->setObjectName("client");
   client->setFixedSize(TwipsRect(0, 0, 8895, 5010).size());
   setCentralWidget(client);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, so no maximize
+  // Fixed before the window is first mapped, so that the window manager
+  // offers neither resizing nor a maximize button.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
 
   drive1_ = Place<DriveBox>(client, "Drive1", TwipsRect(120, 120, 2175, 300));
   dir1_ = Place<DirectoryList>(client, "Dir1", TwipsRect(120, 480, 2175, 4440));
@@ -177,6 +181,11 @@ void MainWindow::StartUp() {
 
 void MainWindow::StartTimer() {
   timer1_->start();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  timer1_->stop();
+  QMainWindow::closeEvent(event);
 }
 
 void MainWindow::Tick() {

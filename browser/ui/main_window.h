@@ -68,6 +68,10 @@ class MainWindow : public QMainWindow {
 
   Browser& Core() { return *browser_; }
 
+ protected:
+  // Closed from its frame: no operation runs, but the ticks stop with the window.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildMenu();
   void BuildControls();

@@ -6,7 +6,7 @@ namespace quorva::ui {
 
 RowLabel::RowLabel(QWidget* parent) : QLabel(parent) {
   setAutoFillBackground(true);
-  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a label's text starts at its top
   setTextFormat(Qt::PlainText);
 }
 

@@ -58,7 +58,8 @@ def centre(rect):
 def menu_bar_height(session, window, client_height_twips, scale=1.0):
     """What a menu bar adds above the twips-placed client area."""
     height = session.geometry(window)[3]
-    return height - round(client_height_twips / 15 * scale)
+    # Qt drops the half pixel of a scaled client area (334 px at 1.25 is 417).
+    return height - int(round(client_height_twips / 15) * scale)
 
 
 def colour_near(rgb, target, tolerance=60):

@@ -10,16 +10,12 @@ import tempfile
 import time
 import unittest
 
+from opener_session import BIN, RECORDER, TITLE
 from screen_image import capture, centre, menu_bar_height, twips_rect
 from xsession import XSession
 
-BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "../../build/bin"))
-TITLE = "QuorvaExplorer Ver1.1"
 NAVY = (0, 0, 128)
 
-# Records its arguments, each ended by a NUL byte, in <itself>.rec.
-RECORDER = ('#!/bin/sh\nfor a in "$@"; do printf \'%s\\0\' "$a"; done > "$0.tmp"\n'
-            '/bin/mv "$0.tmp" "$0.rec"\n')
 
 
 def bmp(width, height, rgb):
@@ -123,6 +119,14 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(read_record(self.xdg_open),
                          [os.fsencode(os.path.join(self.dir, "f13.txt"))])
 
+    def test_window_offers_minimize_and_close_but_no_maximize(self):
+        self.start()
+        actions = self.x.run(["xprop", "-id", str(self.window), "_NET_WM_ALLOWED_ACTIONS"])
+        for wanted in ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"):
+            self.assertIn(wanted, actions)
+        for unwanted in ("MAXIMIZE", "_NET_WM_ACTION_RESIZE"):
+            self.assertNotIn(unwanted, actions)
+
     def test_double_click_hands_odd_names_to_the_opener_unchanged(self):
         names = [b"a it's $(touch x) #1 %20.txt", b"b \xff\xfe not utf-8.txt", b"-c`id`.dat"]
         for name in names:
@@ -183,6 +187,14 @@ class BrowserTest(unittest.TestCase):
         # The viewer outlives the browser and stays on top: close it, so that
         # it covers nothing the later tests look at.
         self.x.run(["xdotool", "search", "--class", "QHelp", "windowkill"])
+
+    def test_exit_button_and_menu_item_end_the_browser_at_once(self):
+        for press in (lambda: self.click(self.at(7560, 4440, 1215, 375)),  # 終了
+                      lambda: self.x.run(["xdotool", "windowactivate", "--sync", str(self.window),
+                                          "key", "alt+m", "e"], check=True)):
+            self.start()
+            press()
+            self.assertEqual(self.proc.wait(10), 0)
 
     def test_missing_definitions_file_is_reported_before_the_window_shows(self):
         programs = os.path.join(self.tmp, "programs")

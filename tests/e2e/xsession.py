@@ -93,9 +93,12 @@ class XSession:
 
     def geometry(self, window):
         """(x, y, width, height) of a window's client area on the screen."""
-        out = self.run(["xdotool", "getwindowgeometry", "--shell", str(window)], check=True)
-        values = dict(line.split("=", 1) for line in out.split())
-        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        # xwininfo, not xdotool: xdotool adds the frame's offset to the
+        # position of a window placed with static gravity.
+        out = self.run(["xwininfo", "-id", str(window)], check=True)
+        values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
+        return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                               "Width", "Height"))
 
     def net_wm_state(self, window):
         return self.run(["xprop", "-id", str(window), "_NET_WM_STATE"])

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QProcess>
 #include <cstdlib>
 
 #include "tests/support/temp_dir.h"
@@ -51,6 +52,18 @@ TEST(PictureLoader, DecodesLargePicturesAtTheBoxSizeAndSmallOnesWhole) {
               12)
         << c.name;
   }
+}
+
+TEST(PictureLoader, TakesTheFirstFrameOfAnAnimatedGif) {
+  testing::TempDir dir;
+  const std::string gif = dir / "moving.gif";
+  // Qt writes no GIF; ImageMagick makes one of a red frame, then a blue one.
+  ASSERT_EQ(QProcess::execute("/usr/bin/convert",
+                              {"-size", "30x20", "xc:red", "xc:blue", QString::fromStdString(gif)}),
+            0);
+  const QImage first = LoadPicture(gif, kBox);
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(first.pixelColor(15, 10), QColor(Qt::red));
 }
 
 TEST(PictureLoader, OpensNamesThatAreNotUtf8) {

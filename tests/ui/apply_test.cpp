@@ -1,5 +1,6 @@
 // Applying the core's model: an idle tick repaints nothing, the directory
 // list follows the core, and changes on disk reach the page.
+#include <QComboBox>
 #include <QListWidget>
 
 #include "platform/directory_watcher.h"
@@ -67,6 +68,17 @@ TEST_F(WindowTest, DirectoryListShowsAncestorsAndSubdirectoriesAndEntersThem) {
   EXPECT_EQ(Model().dir1Path, dir / "alpha");
   EXPECT_EQ(dirs->item(dirs->currentRow())->text(), u"alpha"_qs);
   EXPECT_EQ(Row(0)->text(), u" "_qs);  // the empty directory's page
+}
+
+TEST_F(WindowTest, DriveThatCannotBeEnteredStillShowsAsChosen) {
+  drives.drives = {{"/", "/"}, {"/no/such/medium", "medium"}};
+  OpenNumbered(3);
+  auto* drive1 = Find<QComboBox>("Drive1");
+  QTest::keyClick(drive1, Qt::Key_Down);  // the user chooses the second drive
+  Tick();
+  EXPECT_EQ(drive1->currentText(), u"medium"_qs);
+  EXPECT_EQ(Model().dir1Path, dir.path());  // the page and the list stay
+  EXPECT_EQ(Row(0)->text(), u" f00.dat"_qs);
 }
 
 TEST_F(WindowTest, FilesCreatedAndRemovedOnDiskReachThePage) {

@@ -2,8 +2,10 @@
 // without an operation change nothing.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "browser/defs/definition_dialog.h"
@@ -98,6 +100,16 @@ const Binding kBindings[] = {
        EXPECT_EQ(t.State().TopIndex, 0);
        EXPECT_TRUE(t.State().NeedsRedraw);
      }},
+    {"List1 selection moved by the keyboard: CategoryListClick",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       QTest::keyClick(t.Find<QWidget>("List1"), Qt::Key_Down);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.Model().list1Selected, 1);
+       EXPECT_EQ(t.State().TopIndex, 0);
+       EXPECT_TRUE(t.State().NeedsRedraw);
+     }},
     {"List1 gains the focus: CategoryListFocus",
      [](WindowTest& t) {
        PageDownFirst(t);
@@ -142,6 +154,42 @@ QPoint FreePoint(QWidget* widget) {
     for (int x = widget->width() - 2; x > 0; --x)
       if (!widget->childAt(x, y)) return {x, y};
   return {};
+}
+
+// Tab from the drive selector reaches Command1, unseen below the client
+// area; the space bar then opens the selected row.
+TEST_F(WindowTest, TabFromTheDriveSelectorThenSpaceOpensTheSelectedRow) {
+  OpenNumbered(5);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Click(Row(3));
+  QWidget* drive1 = Find<QWidget>("Drive1");
+  drive1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(drive1, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("Command1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(opener.opened, std::vector<std::string>{dir / "f03.dat"});
+}
+
+TEST_F(WindowTest, HelpUnchecksTheTopmostBoxAndStartsTheViewerEachTime) {
+  OpenNumbered(3);
+  auto* check2 = Find<QCheckBox>("Check2");
+  Click(check2);
+  Tick();
+  Click(Find<QWidget>("Command10"));
+  Click(Find<QWidget>("Command10"));
+  Tick();
+  EXPECT_FALSE(check2->isChecked());
+  EXPECT_FALSE(Model().check2);
+  EXPECT_EQ(help.starts, 2);
+}
+
+TEST_F(WindowTest, ClosingTheWindowFromItsFrameStopsTheTicksOnly) {
+  OpenNumbered(3);
+  window->StartTimer();
+  const auto before = Trace(State(), Model(), opener, help, exits);
+  window->close();
+  EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
+  EXPECT_EQ(Trace(State(), Model(), opener, help, exits), before);
 }
 
 TEST_F(WindowTest, ControlsWithoutAnOperationChangeNothing) {
