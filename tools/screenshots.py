@@ -19,10 +19,7 @@ HELP = "QuorvaExplorer のヘルプ"
 
 def shoot_with_frame(x, window, path):
     """The window as a person sees it, title bar and border included."""
-    info = dict(line.strip().split(":", 1) for line in
-                x.run(["xwininfo", "-id", str(window)]).splitlines() if ":" in line)
-    left, top, width, height = (int(info[k]) for k in ("Absolute upper-left X",
-                                                        "Absolute upper-left Y", "Width", "Height"))
+    left, top, width, height = x.geometry(window)
     extents = x.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).split("=")[-1]
     fl, fr, ft, fb = (int(v) for v in extents.split(","))
     crop = f"{width + fl + fr}x{height + ft + fb}+{left - fl}+{top - ft}"
