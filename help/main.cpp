@@ -5,8 +5,10 @@
 
 #include "help/help_window.h"
 #include "platform/fonts.h"
+#include "platform/prefer_x11.h"
 
 int main(int argc, char** argv) {
+  quorva::platform::PreferX11();
   QApplication app(argc, argv);
   quorva::platform::InstallJapaneseFonts();
   quorva::help::HelpWindow window;

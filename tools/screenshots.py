@@ -3,6 +3,7 @@ definition dialog, and the help viewer's contents and usage pages.
 Usage: screenshots.py BIN_DIR DOCS_DIR"""
 
 import os
+import shutil
 import sys
 import tempfile
 
@@ -66,17 +67,31 @@ def help_pages(x, bin_dir, sample, docs):
     shoot_with_frame(x, window, os.path.join(docs, "help-usage.png"))
 
 
+def scratch_folder():
+    """The same folder name on every run, since the pictures show the path;
+    a random one when that name is taken (mkdir never follows a link)."""
+    fixed = os.path.join(tempfile.gettempdir(), "quorva-explorer")
+    try:
+        os.mkdir(fixed, 0o700)
+        return fixed
+    except FileExistsError:
+        return tempfile.mkdtemp(prefix="quorva-")
+
+
 def main(bin_dir, docs):
     os.makedirs(docs, exist_ok=True)
-    with tempfile.TemporaryDirectory(prefix="quorva-sample-") as tmp:
+    tmp = scratch_folder()
+    try:
         sample = os.path.join(tmp, "サンプル")
         make_sample_folder(sample)
         with XSession(1024, 768) as x:
             main_window_and_dialog(x, bin_dir, sample, docs)
             help_pages(x, bin_dir, sample, docs)
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
 
 
 if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    main(*sys.argv[1:])
+    main(*(os.path.abspath(a) for a in sys.argv[1:]))

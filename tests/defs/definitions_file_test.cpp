@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/defs/loaded.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva {
@@ -13,17 +14,11 @@ namespace {
 
 using testing::TempDir;
 
-const UserExtensions kInitial = {"LZH", "AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG"};
+const UserExtensions& kInitial = testing::kInitialTexts;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-UserExtensions Load(const std::string& path) {
-  UserExtensions ext;
-  LoadDefinitions(path, ext);
-  return ext;
 }
 
 TEST(SaveDefinitions, WritesOneQuotedLineEndedByCrLf) {
@@ -33,7 +28,7 @@ TEST(SaveDefinitions, WritesOneQuotedLineEndedByCrLf) {
   const std::string bytes = ReadAll(path);
   EXPECT_EQ(bytes, "\"LZH\",\"AAA\",\"BBB\",\"CCC\",\"DDD\",\"EEE\",\"FFF\",\"GGG\"\r\n");
   EXPECT_EQ(bytes.size(), 49u);
-  EXPECT_EQ(Load(path), kInitial);
+  EXPECT_EQ(testing::Loaded(path), kInitial);
 }
 
 TEST(SaveDefinitions, RoundTripsEmptyTextsCommasSpacesAndRawBytes) {
@@ -41,7 +36,7 @@ TEST(SaveDefinitions, RoundTripsEmptyTextsCommasSpacesAndRawBytes) {
   const std::string path = dir / "Quorva.dat";
   const UserExtensions texts = {"", "a,b", " x y ", "\x83\x65", "long-extension", "tx?", "*", ""};
   SaveDefinitions(path, texts);
-  EXPECT_EQ(Load(path), texts);
+  EXPECT_EQ(testing::Loaded(path), texts);
   EXPECT_EQ(ReadAll(path).substr(0, 3), "\"\",");
 }
 
@@ -56,7 +51,7 @@ class LoadDefinitionsRules : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(LoadDefinitionsRules, ReadsTheEightFields) {
   TempDir dir;
-  EXPECT_EQ(Load(dir.Write("Quorva.dat", GetParam().content)), GetParam().expected);
+  EXPECT_EQ(testing::Loaded(dir.Write("Quorva.dat", GetParam().content)), GetParam().expected);
 }
 
 const UserExtensions kAh = {"A", "B", "C", "D", "E", "F", "G", "H"};
@@ -131,7 +126,7 @@ TEST(SaveDefinitions, RefusesTextsThatWouldNotReadBackAndKeepsTheFile) {
     } catch (const DefinitionsError& e) {
       EXPECT_NE(std::string(e.what()).find("ﾕｰｻﾞｰ定義5"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(Load(path), kInitial);
+    EXPECT_EQ(testing::Loaded(path), kInitial);
   }
 }
 
@@ -151,7 +146,7 @@ TEST(SaveDefinitions, ReplacesTheFileWholeAndLeavesNoTemporary) {
   TempDir dir;
   const std::string path = dir.Write("Quorva.dat", "\"old\",B,C,D,E,F,G,H,I,J,K\r\n");
   SaveDefinitions(path, kInitial);
-  EXPECT_EQ(Load(path), kInitial);
+  EXPECT_EQ(testing::Loaded(path), kInitial);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 

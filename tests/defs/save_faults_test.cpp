@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "browser/defs/definitions_file.h"
+#include "tests/defs/loaded.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva {
@@ -20,14 +21,8 @@ namespace {
 
 using testing::TempDir;
 
-const UserExtensions kOld = {"LZH", "AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG"};
+const UserExtensions& kOld = testing::kInitialTexts;
 const UserExtensions kNew = {"exe", "txt", "zip", "a-much-longer-text", "", "x", "y", "z"};
-
-UserExtensions Load(const std::string& path) {
-  UserExtensions ext;
-  LoadDefinitions(path, ext);
-  return ext;
-}
 
 TEST(SaveFaults, AKilledSaveLeavesTheOldOrTheNewTexts) {
   TempDir dir;
@@ -44,7 +39,7 @@ TEST(SaveFaults, AKilledSaveLeavesTheOldOrTheNewTexts) {
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    const UserExtensions now = Load(path);
+    const UserExtensions now = testing::Loaded(path);
     ASSERT_TRUE(now == kOld || now == kNew) << "round " << round << ": damaged file";
   }
 }
@@ -70,7 +65,7 @@ class SmallFileSystem : public ::testing::Test {
       EXPECT_NE(std::string(e.what()).find(path_), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
     }
-    EXPECT_EQ(Load(path_), kOld);
+    EXPECT_EQ(testing::Loaded(path_), kOld);
   }
 
   TempDir dir_;

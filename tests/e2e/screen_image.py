@@ -14,6 +14,8 @@ class Image:
             end = min(i for i in (rest.find(b" "), rest.find(b"\n")) if i >= 0)
             header.append(rest[:end])
             rest = rest[end:]
+        if header[3] != b"255":
+            raise ValueError(f"not an 8-bit PPM: maxval {header[3]!r}")
         self.width, self.height = int(header[1]), int(header[2])
         self.data = rest[1:]
 

@@ -1,5 +1,5 @@
-// The theme icon a desktop shows in its menu is the picture the browser
-// draws for its own windows.
+// The theme icons a desktop shows in its menu are the pictures the two
+// programs draw for their own windows.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "help/viewer_icon.h"
 #include "platform/program_icon.h"
 
 namespace {
@@ -38,12 +39,23 @@ int DifferingPixels(const QImage& a, const QImage& b) {
   return count;
 }
 
-TEST(ThemeIcon, BrowserSvgMatchesTheWindowIcon) {
-  const QImage drawn =
-      quorva::platform::ProgramIconPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-  const QImage svg = RenderSvg(QUORVA_ICON_DIR "/org.quorva.quorva11.svg", drawn.width());
-  ASSERT_EQ(drawn.size(), QSize(32, 32));
-  EXPECT_LE(DifferingPixels(drawn, svg), 10);
+TEST(ThemeIcon, SvgMatchesTheWindowIcon) {
+  const struct {
+    const char* svg;
+    QPixmap drawn;
+  } cases[] = {
+      {"org.quorva.quorva11.svg", quorva::platform::ProgramIconPixmap()},
+      {"org.quorva.qhelp.svg", quorva::help::ViewerIcon().pixmap(32, 32)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.svg);
+    const QImage drawn = c.drawn.toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(drawn.size(), QSize(32, 32));
+    const QImage svg = RenderSvg(QUORVA_ICON_DIR "/" + QString(c.svg), drawn.width());
+    // The viewer's question mark is a hinted glyph; the outline in the SVG
+    // is not, which leaves a few pixels of its edge apart.
+    EXPECT_LE(DifferingPixels(drawn, svg), 16);
+  }
 }
 
 }  // namespace

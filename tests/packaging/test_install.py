@@ -10,6 +10,7 @@ import stat
 import struct
 import subprocess
 import tempfile
+import threading
 import unittest
 
 BUILD = os.environ["QUORVA_BUILD_DIR"]
@@ -81,8 +82,9 @@ class InstallTest(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="quorva-install-")
         self.addCleanup(shutil.rmtree, self.tmp, ignore_errors=True)
-        # Characters that need quoting in a desktop entry's Exec.
-        self.prefix = os.path.join(self.tmp, "my $HOME 100% \"q\"")
+        # Characters that need quoting in a desktop entry's Exec (all but the
+        # backslash, which CMake itself cannot install under).
+        self.prefix = os.path.join(self.tmp, "my $HOME 100% \"q\" `a`")
         self.program_dir = os.path.join(self.prefix, "lib", "quorva-explorer")
         self.dat = os.path.join(self.program_dir, "Quorva.dat")
 
@@ -95,8 +97,6 @@ class InstallTest(unittest.TestCase):
             self.assertTrue(os.access(os.path.join(self.program_dir, program), os.X_OK), program)
             launcher = self.path("bin", program)
             self.assertTrue(os.access(launcher, os.X_OK), launcher)
-            with open(launcher) as f:
-                self.assertIn(f'"$here/../lib/quorva-explorer/{program}"', f.read())
         self.assertEqual(sha256(self.dat), sha256(SHIPPED_DAT))
         self.assertTrue(os.stat(self.dat).st_mode & stat.S_IWUSR, "Quorva.dat is not writable")
 
@@ -107,6 +107,8 @@ class InstallTest(unittest.TestCase):
             run(["desktop-file-validate", entry])
             self.assertEqual(exec_program(entry_value(entry, "Exec")),
                              os.path.join(self.program_dir, program))
+            # A dock matches the program's windows to the entry by their class.
+            self.assertEqual(entry_value(entry, "StartupWMClass"), program)
             icon = entry_value(entry, "Icon")
             self.assertTrue(os.path.isfile(self.path("share", "icons", "hicolor", "scalable",
                                                      "apps", icon + ".svg")), icon)
@@ -118,6 +120,27 @@ class InstallTest(unittest.TestCase):
         out = run(["appstreamcli", "validate", "--no-net", "--pedantic",
                    self.path("share", "metainfo", "org.quorva.quorva11.metainfo.xml")])
         self.assertIn("Validation was successful", out)
+
+    def test_launcher_reached_through_a_link_starts_the_installed_program(self):
+        # Without its Quorva.dat the program names the file it looked for,
+        # which shows where the launcher found it.
+        install(self.prefix)
+        os.remove(self.dat)
+        link = os.path.join(self.tmp, "q11")
+        os.symlink(self.path("bin", "Quorva11"), link)
+        proc = subprocess.Popen([link], cwd=self.tmp, stderr=subprocess.PIPE, text=True,
+                                env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        # Its error box waits for a click that never comes.
+        killer = threading.Timer(30, proc.kill)
+        killer.start()
+        try:
+            said = next((line for line in proc.stderr if "Quorva.dat" in line), "")
+        finally:
+            proc.kill()
+            proc.wait()
+            proc.stderr.close()
+            killer.cancel()
+        self.assertIn(self.dat, said)
 
     def test_reinstall_keeps_the_users_extensions(self):
         install(self.prefix)

@@ -7,17 +7,17 @@ import os
 import shutil
 import subprocess
 import sys
-import tarfile
+import stat
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from screen_image import centre, menu_bar_height, twips_rect  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 BUILD = os.environ["QUORVA_BUILD_DIR"]
 SOURCE = os.environ["QUORVA_SOURCE_DIR"]
 CPACK = os.environ.get("CPACK_COMMAND", "cpack")
-PROGRAM_FILES = ["Quorva11", "QHelp", "Quorva.dat"]
 
 
 class TarballTest(unittest.TestCase):
@@ -32,9 +32,8 @@ class TarballTest(unittest.TestCase):
         (cls.tarball,) = glob.glob(os.path.join(out, "*.tar.gz"))
         # Somewhere no build path leads to, with a space in its name.
         cls.place = os.path.join(cls.tmp, "unpacked here")
-        with tarfile.open(cls.tarball) as tar:
-            cls.names = tar.getnames()
-            tar.extractall(cls.place, filter="tar")
+        os.makedirs(cls.place)
+        subprocess.run(["tar", "-xzf", cls.tarball, "-C", cls.place], check=True)
         (top,) = os.listdir(cls.place)
         cls.top = os.path.join(cls.place, top)
 
@@ -43,15 +42,14 @@ class TarballTest(unittest.TestCase):
         shutil.rmtree(cls.tmp, ignore_errors=True)
 
     def test_holds_the_program_directory_and_launchers_only(self):
-        files = sorted(os.path.relpath(n, self.names[0].split("/")[0])
-                       for n in self.names if not n.endswith("/")
-                       and os.path.isfile(os.path.join(self.place, n)))
-        expected = sorted([f"lib/quorva-explorer/{f}" for f in PROGRAM_FILES]
-                          + ["bin/Quorva11", "bin/QHelp"])
-        self.assertEqual(files, expected)
-        with open(os.path.join(self.top, "lib", "quorva-explorer", "Quorva.dat"), "rb") as f, \
-                open(os.path.join(SOURCE, "data", "Quorva.dat"), "rb") as shipped:
+        files = sorted(os.path.relpath(os.path.join(d, n), self.top)
+                       for d, _, names in os.walk(self.top) for n in names)
+        self.assertEqual(files, ["bin/QHelp", "bin/Quorva11", "lib/quorva-explorer/QHelp",
+                                 "lib/quorva-explorer/Quorva.dat", "lib/quorva-explorer/Quorva11"])
+        dat = os.path.join(self.top, "lib", "quorva-explorer", "Quorva.dat")
+        with open(dat, "rb") as f, open(os.path.join(SOURCE, "data", "Quorva.dat"), "rb") as shipped:
             self.assertEqual(f.read(), shipped.read())
+        self.assertTrue(os.stat(dat).st_mode & stat.S_IWUSR, "Quorva.dat is not writable")
 
     def test_runs_from_where_it_was_unpacked(self):
         # Started by its launcher from an unrelated working directory, the
@@ -62,16 +60,12 @@ class TarballTest(unittest.TestCase):
         with XSession() as x:
             x.start([os.path.join(self.top, "bin", "Quorva11")], cwd=sample)
             main = x.wait_for_window("QuorvaExplorer Ver1.1")
-            x.click(main, *help_button_centre(x, main))
-            x.wait_for_window("QuorvaExplorer のヘルプ")
-
-
-def help_button_centre(x, window):
-    """The Help button, at 7560, 3960 twips (1215 x 375) in the client area
-    below the menu bar."""
-    _, _, _, height = x.geometry(window)
-    menu_bar = height - 334
-    return (7560 + 1215 // 2) // 15, menu_bar + (3960 + 375 // 2) // 15
+            help_button = twips_rect(7560, 3960, 1215, 375, dy=menu_bar_height(x, main, 5010))
+            x.click(main, *centre(help_button))
+            viewer = x.wait_for_window("QuorvaExplorer のヘルプ")
+            # The class that the menu entries name as StartupWMClass.
+            for window, program in ((main, "Quorva11"), (viewer, "QHelp")):
+                self.assertIn(f'"{program}"', x.run(["xprop", "-id", str(window), "WM_CLASS"]))
 
 
 if __name__ == "__main__":
