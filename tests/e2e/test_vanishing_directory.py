@@ -25,10 +25,15 @@ class VanishingDirectoryTest(BrowserTestCase):
 
     def assert_shows_parent(self):
         # The page follows the disk within moments; row 0 is then the parent's file.
+        # A double-click that a busy machine split into two clicks opens
+        # nothing, so each try waits only briefly for the opener.
         def opens_beside():
             self.browser.double_click_row(0)
-            return self.browser.opened() == [os.path.join(self.parent, b"beside.txt")]
-        XSession.wait_for(opens_beside, 10, "the page did not move to the parent folder")
+            try:
+                return self.browser.opened(timeout=2) == [os.path.join(self.parent, b"beside.txt")]
+            except AssertionError:
+                return False
+        XSession.wait_for(opens_beside, 20, "the page did not move to the parent folder")
         self.assertIsNone(self.browser.proc.poll(), "the browser ended")
 
     def test_deleted(self):
