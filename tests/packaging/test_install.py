@@ -32,7 +32,10 @@ def install(prefix):
     # One component at a time, so the build's own install_manifest.txt (that
     # of the user's real install) is left as it was.
     for component in COMPONENTS:
-        run([CMAKE, "--install", BUILD, "--prefix", prefix, "--component", component])
+        out = run([CMAKE, "--install", BUILD, "--prefix", prefix, "--component", component])
+        # Our install-time scripts run inside CMake's own; a warning there
+        # means one of their names leaked into it.
+        assert "CMake Warning" not in out, out
 
 
 def uninstall():
