@@ -1,4 +1,5 @@
-// Window tests run offscreen, with the Japanese faces the layouts were drawn for.
+// GoogleTest's main for widget tests: offscreen, with the Japanese faces the
+// layouts were drawn for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
