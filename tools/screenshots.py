@@ -23,7 +23,7 @@ def shoot_with_frame(x, window, path):
     extents = x.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).split("=")[-1]
     fl, fr, ft, fb = (int(v) for v in extents.split(","))
     crop = f"{width + fl + fr}x{height + ft + fb}+{left - fl}+{top - ft}"
-    x.run(["import", "-window", "root", "-crop", crop, "+repage", path], check=True)
+    x.grab(["import", "-window", "root", "-crop", crop, "+repage", path])
     print(path)
 
 

@@ -1,7 +1,6 @@
 """Reading what a window shows, pixel by pixel, and where a control given in
 twips lands on it at a scale factor."""
 
-import subprocess
 
 
 class Image:
@@ -38,9 +37,7 @@ class Image:
 
 def capture(session, window):
     """The client area of a window as an Image."""
-    out = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], env=session.env,
-                         capture_output=True, check=True).stdout
-    return Image(out)
+    return Image(session.grab(["import", "-window", str(window), "-depth", "8", "ppm:-"]))
 
 
 def twips_rect(left, top, width, height, scale=1.0, dy=0):

@@ -64,12 +64,23 @@ class XSession:
         return proc
 
     # -- looking ----------------------------------------------------------
-    def run(self, argv, check=False):
+    def run(self, argv, check=False, timeout=60):
         r = subprocess.run(argv, env=self.env, capture_output=True, text=True,
-                           errors="replace")
+                           errors="replace", timeout=timeout)
         if check and r.returncode != 0:
             raise RuntimeError(f"{argv[0]} failed: {r.stderr.strip()}")
         return r.stdout
+
+    def grab(self, argv, tries=3):
+        """The output (bytes) of a command that reads the screen. Now and
+        then a capture stalls on a busy X server; it is tried again."""
+        for attempt in range(tries):
+            try:
+                return subprocess.run(argv, env=self.env, capture_output=True, check=True,
+                                      timeout=15).stdout
+            except subprocess.TimeoutExpired:
+                if attempt == tries - 1:
+                    raise
 
     @staticmethod
     def wait_for(predicate, timeout, what):
@@ -109,7 +120,7 @@ class XSession:
 
     def screenshot(self, path, window=None):
         target = str(window) if window else "root"
-        self.run(["import", "-window", target, path], check=True)
+        self.grab(["import", "-window", target, path])
         return path
 
     def pixel(self, path, x, y):
