@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <array>
+#include <chrono>
 
 namespace quorva::platform {
 
@@ -33,7 +35,11 @@ DirectoryWatcher::DirectoryWatcher(QObject* parent)
     : QObject(parent), fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
   if (fd_ < 0) return;
   notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, [this] { TakeEvents(); });
+  connect(notifier_, &QSocketNotifier::activated, this, &DirectoryWatcher::Readable);
+  hold_ = new QTimer(this);
+  hold_->setSingleShot(true);
+  hold_->setTimerType(Qt::PreciseTimer);
+  connect(hold_, &QTimer::timeout, this, &DirectoryWatcher::EndHold);
 }
 
 DirectoryWatcher::~DirectoryWatcher() {
@@ -44,7 +50,31 @@ void DirectoryWatcher::Watch(const std::string& path) {
   if (fd_ < 0) return;
   path_ = path;
   WatchPath();
-  TakeEvents();  // what was queued for the old directory no longer matters
+  EndHold();  // what was queued for the old directory no longer matters
+  pacing_.Forget();
+}
+
+bool DirectoryWatcher::ChangeHeld() const {
+  return hold_ != nullptr && hold_->isActive();
+}
+
+void DirectoryWatcher::Readable() {
+  const auto now = RereadPacing::Clock::now();
+  const auto allowed = pacing_.NextAllowed();
+  if (now >= allowed) {
+    TakeEvents();
+    return;
+  }
+  // Not read until the hold ends, so a busy directory wakes the program
+  // once per report instead of once per change.
+  notifier_->setEnabled(false);
+  hold_->start(std::chrono::ceil<std::chrono::milliseconds>(allowed - now));
+}
+
+void DirectoryWatcher::EndHold() {
+  hold_->stop();
+  notifier_->setEnabled(true);
+  TakeEvents();
 }
 
 void DirectoryWatcher::WatchPath() {
@@ -69,7 +99,12 @@ bool DirectoryWatcher::TakeEvents() {
   // A directory made anew at the path, or the one an unmount laid bare, is
   // watched from now on.
   if (lost) WatchPath();
-  if (relevant) emit changed();
+  if (relevant) {
+    // The connected reread runs inside emit, so this times it.
+    const auto start = RereadPacing::Clock::now();
+    emit changed();
+    pacing_.Reread(start, RereadPacing::Clock::now() - start);
+  }
   return relevant;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <cstdio>
 #include <filesystem>
@@ -105,6 +106,28 @@ TEST(DirectoryWatcher, FollowsTheDirectoryMadeAnewAtThePath) {
   EXPECT_TRUE(watcher.TakeEvents());
   dir.Write("shown/seen.txt");
   EXPECT_TRUE(watcher.TakeEvents());
+}
+
+// The event loop's turn hands the watcher what the kernel queued; no timer
+// is waited for.
+TEST(DirectoryWatcher, AChangeSoonAfterTheLastReportIsHeldNotLost) {
+  testing::TempDir dir;
+  DirectoryWatcher watcher;
+  QSignalSpy changed(&watcher, &DirectoryWatcher::changed);
+  watcher.Watch(dir.path());
+  dir.Write("first.txt");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(changed.count(), 1);  // a quiet directory: reported at once
+  EXPECT_FALSE(watcher.ChangeHeld());
+
+  dir.Write("second.txt");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_TRUE(watcher.ChangeHeld());
+  EXPECT_TRUE(watcher.TakeEvents());  // still queued
+
+  watcher.Watch(dir.path());  // watched anew: nothing held
+  EXPECT_FALSE(watcher.ChangeHeld());
 }
 
 TEST(DirectoryWatcher, IgnoresPermissionsOfTheFilesInside) {

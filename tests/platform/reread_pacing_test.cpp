@@ -1,0 +1,40 @@
+#include "platform/reread_pacing.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::platform {
+namespace {
+
+using std::chrono::milliseconds;
+using Clock = RereadPacing::Clock;
+
+TEST(RereadPacing, AQuietDirectoryIsReadAtOnce) {
+  RereadPacing pacing;
+  EXPECT_EQ(pacing.NextAllowed(), Clock::time_point::min());
+  pacing.Reread(Clock::now(), milliseconds(5));
+  pacing.Forget();  // moved to another directory
+  EXPECT_EQ(pacing.NextAllowed(), Clock::time_point::min());
+}
+
+TEST(RereadPacing, ABusyDirectoryIsReadAtMostEveryQuarterSecondAndAQuarterOfTheTime) {
+  const struct {
+    const char* what;
+    milliseconds cost, period;
+  } cases[] = {
+      {"a small directory", milliseconds(0), milliseconds(250)},
+      {"a reread of a tenth of the period", milliseconds(25), milliseconds(250)},
+      {"a reread of a quarter of the shortest period", milliseconds(62), milliseconds(250)},
+      {"a long reread", milliseconds(100), milliseconds(400)},
+      {"a very long reread", milliseconds(900), milliseconds(3600)},
+  };
+  const Clock::time_point start = Clock::now();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RereadPacing pacing;
+    pacing.Reread(start, c.cost);
+    EXPECT_EQ(pacing.NextAllowed() - start, c.period);
+  }
+}
+
+}  // namespace
+}  // namespace quorva::platform
