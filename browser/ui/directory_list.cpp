@@ -1,16 +1,15 @@
 #include "browser/ui/directory_list.h"
 
-#include "browser/ui/byte_text.h"
-
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include "browser/ui/byte_text.h"
 
 namespace quorva::ui {
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole;
-constexpr int kDepthRole = Qt::UserRole + 1;
+constexpr int kDepthRole = Qt::UserRole;
 constexpr int kIndentPixels = 8;
 
 class IndentingDelegate : public QStyledItemDelegate {
@@ -27,38 +26,63 @@ class IndentingDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent) {
+DirectoryLines::DirectoryLines(QIcon open, QIcon closed, QObject* parent)
+    : QAbstractListModel(parent), open_(std::move(open)), closed_(std::move(closed)) {}
+
+void DirectoryLines::Show(const std::vector<DirEntryView>& lines) {
+  beginResetModel();
+  lines_ = lines;
+  endResetModel();
+}
+
+int DirectoryLines::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant DirectoryLines::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount({})) return {};
+  const DirEntryView& line = lines_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+      return DisplayText(line.name);
+    case Qt::DecorationRole:
+      return line.open ? open_ : closed_;
+    case kDepthRole:
+      return line.depth;
+    default:
+      return {};
+  }
+}
+
+DirectoryList::DirectoryList(QWidget* parent)
+    : QListView(parent),
+      lines_(new DirectoryLines(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                style()->standardIcon(QStyle::SP_DirClosedIcon), this)) {
+  setModel(lines_);
   setItemDelegate(new IndentingDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every line is as high as the first: the view never measures the rest.
   setUniformItemSizes(true);
-  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    if (onEnter) onEnter(PathAt(row(item)));
+  connect(this, &QListView::activated, this, [this](const QModelIndex& index) {
+    if (onEnter) onEnter(PathAt(index.row()));
   });
 }
 
 void DirectoryList::ShowEntries(const std::vector<DirEntryView>& entries,
                                 const std::string& currentPath) {
-  const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-  clear();
-  int currentRow = -1;
-  for (const DirEntryView& entry : entries) {
-    auto* item = new QListWidgetItem(entry.open ? openIcon : closedIcon, DisplayText(entry.name));
-    item->setData(kPathRole, ToBytes(entry.path));
-    item->setData(kDepthRole, entry.depth);
-    if (entry.path == currentPath) currentRow = count();
-    addItem(item);
-  }
-  if (currentRow >= 0) {
-    setCurrentRow(currentRow);
-    scrollToItem(item(currentRow));
+  lines_->Show(entries);
+  for (std::size_t row = 0; row < entries.size(); ++row) {
+    if (entries[row].path != currentPath) continue;
+    const QModelIndex current = lines_->index(static_cast<int>(row));
+    setCurrentIndex(current);
+    scrollTo(current);
+    return;
   }
 }
 
 std::string DirectoryList::PathAt(int row) const {
-  const QListWidgetItem* line = item(row);
-  if (!line) return {};
-  return FromBytes(line->data(kPathRole).toByteArray());
+  if (row < 0 || row >= lines_->rowCount({})) return {};
+  return lines_->Lines()[static_cast<std::size_t>(row)].path;
 }
 
 }  // namespace quorva::ui

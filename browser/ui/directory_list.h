@@ -1,9 +1,13 @@
 #pragma once
 // The classic directory list: the path's ancestors and its subdirectories,
 // indented, with folder icons. A double-click or Enter on a line asks to
-// enter it; the browser may refuse.
+// enter it; the browser may refuse. The lines stay as the core formed them
+// and are turned into text and icons only as they come into view, so a
+// directory of a hundred thousand subdirectories is shown at once.
 
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QIcon>
+#include <QListView>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +16,23 @@
 
 namespace quorva::ui {
 
-class DirectoryList : public QListWidget {
+// The lines, as a model that the view asks for the rows it draws.
+class DirectoryLines : public QAbstractListModel {
+ public:
+  DirectoryLines(QIcon open, QIcon closed, QObject* parent);
+
+  void Show(const std::vector<DirEntryView>& lines);
+  const std::vector<DirEntryView>& Lines() const { return lines_; }
+
+  int rowCount(const QModelIndex& parent) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+ private:
+  std::vector<DirEntryView> lines_;
+  QIcon open_, closed_;
+};
+
+class DirectoryList : public QListView {
  public:
   explicit DirectoryList(QWidget* parent);
 
@@ -21,6 +41,9 @@ class DirectoryList : public QListWidget {
   // Shows these lines, the line of currentPath selected.
   void ShowEntries(const std::vector<DirEntryView>& entries, const std::string& currentPath);
   std::string PathAt(int row) const;
+
+ private:
+  DirectoryLines* lines_;
 };
 
 }  // namespace quorva::ui

@@ -1,7 +1,6 @@
 // Applying the core's model: an idle tick repaints nothing, the directory
 // list follows the core, and changes on disk reach the page.
 #include <QComboBox>
-#include <QListWidget>
 
 #include "platform/directory_watcher.h"
 #include "tests/ui/window_fixture.h"
@@ -47,26 +46,24 @@ TEST_F(WindowTest, DirectoryListShowsAncestorsAndSubdirectoriesAndEntersThem) {
   dir.MakeDir("alpha");
   dir.MakeDir("beta");
   OpenNumbered(3);
-  auto* dirs = Find<QListWidget>("Dir1");
-  ASSERT_GE(dirs->count(), 4);
-  const int current = dirs->currentRow();
-  EXPECT_EQ(dirs->item(0)->text(), u"/"_qs);
-  EXPECT_EQ(dirs->item(current)->text().toStdString(),
-            dir.path().substr(dir.path().rfind('/') + 1));
-  EXPECT_EQ(dirs->item(current + 1)->text(), u"alpha"_qs);
-  EXPECT_EQ(dirs->item(current + 2)->text(), u"beta"_qs);
+  ASSERT_GE(Dir1Count(), 4);
+  const int current = Dir1Row();
+  EXPECT_EQ(Dir1Text(0), u"/"_qs);
+  EXPECT_EQ(Dir1Text(current).toStdString(), dir.path().substr(dir.path().rfind('/') + 1));
+  EXPECT_EQ(Dir1Text(current + 1), u"alpha"_qs);
+  EXPECT_EQ(Dir1Text(current + 2), u"beta"_qs);
 
   // A directory gone since it was listed is refused, silently.
   std::filesystem::remove(dir / "beta");
-  dirs->setCurrentRow(current + 2);
-  QTest::keyClick(dirs, Qt::Key_Return);
+  SetDir1Row(current + 2);
+  QTest::keyClick(Dir1(), Qt::Key_Return);
   EXPECT_EQ(Model().dir1Path, dir.path());
 
-  dirs->setCurrentRow(current + 1);
-  QTest::keyClick(dirs, Qt::Key_Return);
+  SetDir1Row(current + 1);
+  QTest::keyClick(Dir1(), Qt::Key_Return);
   Tick();
   EXPECT_EQ(Model().dir1Path, dir / "alpha");
-  EXPECT_EQ(dirs->item(dirs->currentRow())->text(), u"alpha"_qs);
+  EXPECT_EQ(Dir1Text(Dir1Row()), u"alpha"_qs);
   EXPECT_EQ(Row(0)->text(), u" "_qs);  // the empty directory's page
 }
 

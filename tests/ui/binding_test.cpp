@@ -121,9 +121,8 @@ const Binding kBindings[] = {
      }},
     {"Dir1 Enter on a subdirectory: EnterDirectory",
      [](WindowTest& t) {
-       auto* dirs = t.Find<QListWidget>("Dir1");
-       dirs->setCurrentRow(dirs->count() - 1);  // the last subdirectory, "sub"
-       QTest::keyClick(dirs, Qt::Key_Return);
+       t.SetDir1Row(t.Dir1Count() - 1);  // the last subdirectory, "sub"
+       QTest::keyClick(t.Dir1(), Qt::Key_Return);
      },
      [](WindowTest& t) { EXPECT_EQ(t.Model().dir1Path, t.dir / "sub"); }},
     {"Drive1 chosen by the keyboard: SelectDrive",

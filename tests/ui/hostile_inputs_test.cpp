@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <filesystem>
@@ -53,8 +52,7 @@ class HostileInputs : public WindowTest {
   // Reads the watcher's queue at once instead of waiting for the event loop.
   bool DiskChanged() { return window->findChild<platform::DirectoryWatcher*>()->TakeEvents(); }
   std::string Dir1Current() {
-    auto* list = Find<QListWidget>("Dir1");
-    return list->currentItem() ? list->currentItem()->text().toStdString() : "";
+    return Dir1Text(Dir1Row()).toStdString();
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QListView>
 #include <QTest>
 #include <QWindow>
 #include <initializer_list>
@@ -56,6 +57,12 @@ class WindowTest : public ::testing::Test {
     return widget;
   }
   RowLabel* Row(int i) { return Find<RowLabel>(u"Komoku(%1)"_qs.arg(i)); }
+  // The directory list Dir1: its lines, the current one, the text of one.
+  QListView* Dir1() { return Find<QListView>("Dir1"); }
+  int Dir1Count() { return Dir1()->model()->rowCount(); }
+  int Dir1Row() { return Dir1()->currentIndex().row(); }
+  void SetDir1Row(int row) { Dir1()->setCurrentIndex(Dir1()->model()->index(row, 0)); }
+  QString Dir1Text(int row) { return Dir1()->model()->index(row, 0).data().toString(); }
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   // A real double-click: press, release, double-click, release.
   void DoubleClick(QWidget* widget) {
