@@ -3,6 +3,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace quorva::platform {
 namespace {
 
@@ -33,6 +36,17 @@ Kind KindOf(int dirFd, const dirent& entry) {
   }
 }
 
+// Room for as many names as the directory's size allows, so that a large
+// listing is not copied while it grows. A guess too high costs nothing: the
+// pages never written to are never taken.
+void ReserveFor(int dirFd, DirectoryEntries& entries) {
+  constexpr off_t kSmallestEntry = 16;  // a short name's record on common file systems
+  constexpr off_t kMostNames = 16 << 20;
+  struct stat self;
+  if (::fstat(dirFd, &self) != 0) return;
+  entries.files.reserve(static_cast<std::size_t>(std::min(self.st_size / kSmallestEntry, kMostNames)));
+}
+
 // readdir's end and its failure look alike: either way the names read so
 // far are the listing.
 DirectoryEntries Read(const std::string& path) {
@@ -40,6 +54,7 @@ DirectoryEntries Read(const std::string& path) {
   DIR* dir = ::opendir(path.c_str());
   if (dir == nullptr) return entries;
   const int fd = ::dirfd(dir);
+  ReserveFor(fd, entries);
   while (const dirent* entry = ::readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden names, "." and ".."
     switch (KindOf(fd, *entry)) {
@@ -69,6 +84,11 @@ bool PosixDirectoryReader::CanEnter(const std::string& path) {
   if (dir == nullptr) return false;
   ::closedir(dir);
   return true;
+}
+
+bool PosixDirectoryReader::StillReading(const std::string& path) {
+  return ahead_.valid() && path == aheadPath_ &&
+         ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 DirectoryEntries PosixDirectoryReader::ReadEntries(const std::string& path) {

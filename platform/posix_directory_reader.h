@@ -13,12 +13,13 @@ namespace quorva::platform {
 class PosixDirectoryReader : public DirectoryReader {
  public:
   // Starts reading path on a thread of its own, so that a large directory is
-  // read while the program builds its window. Only the next ReadEntries
-  // takes that result, and only for the same path.
+  // read while the program builds and shows its window. Only the next
+  // ReadEntries takes that result, and only for the same path.
   void ReadAhead(const std::string& path);
 
   bool CanEnter(const std::string& path) override;
   DirectoryEntries ReadEntries(const std::string& path) override;
+  bool StillReading(const std::string& path) override;
 
  private:
   std::string aheadPath_;

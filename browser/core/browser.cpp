@@ -36,6 +36,7 @@ void Browser::StartUp() {
 }
 
 void Browser::RunTick() {
+  if (files_.ListingArrived()) DirectoryContentsChanged();
   StackingStep();
   ApplyCategory();
   RewriteCategoryTexts();

@@ -31,6 +31,10 @@ class Browser {
   void ChangeDrive();
   void ChangeDirectory();
   void DirectoryContentsChanged();  // the shown directory changed on disk
+  // The shown directory is still being read: the page is empty, and the tick
+  // takes its listing when it comes, as a change of its contents. Ticks
+  // must go on while this holds.
+  bool ListingComing() const { return files_.ListingComing(); }
 
   // Categories.
   void CategoryListClick(int row);

@@ -76,6 +76,14 @@ void FileSource::Reread() {
   ReadDirectory();
 }
 
+bool FileSource::ListingComing() const {
+  return coming_;
+}
+
+bool FileSource::ListingArrived() const {
+  return coming_ && !reader_.StillReading(path_);
+}
+
 const std::string& FileSource::Path() const {
   return path_;
 }
@@ -83,13 +91,14 @@ const std::string& FileSource::Pattern() const {
   return pattern_;
 }
 int FileSource::NameCount() const {
-  return static_cast<int>(shown_.size());
+  return static_cast<int>(showsAll_ ? order_.size() : shown_.size());
 }
 
 const std::string& FileSource::NameAt(int index) const {
   static const std::string kEmpty;
   if (index < 0 || index >= NameCount()) return kEmpty;
-  return all_[shown_[static_cast<std::size_t>(index)]];
+  const auto at = static_cast<std::size_t>(index);
+  return all_[showsAll_ ? order_[at] : shown_[at]];
 }
 
 const std::vector<std::string>& FileSource::Subdirectories() const {
@@ -97,9 +106,19 @@ const std::vector<std::string>& FileSource::Subdirectories() const {
 }
 
 // One read serves both the page and the directory list; an unreadable
-// directory lists nothing rather than stopping the browser.
+// directory lists nothing rather than stopping the browser. The old listing
+// goes first, so a large directory is never held twice.
 void FileSource::ReadDirectory() {
+  ClearListing();
+  if (reader_.StillReading(path_)) {
+    // That read may have passed a name before this change made it.
+    changedMeanwhile_ = coming_;
+    coming_ = true;
+    return;
+  }
+  coming_ = false;
   DirectoryEntries entries = reader_.ReadEntries(path_);
+  if (std::exchange(changedMeanwhile_, false)) entries = reader_.ReadEntries(path_);
   all_ = std::move(entries.files);
   subdirectories_ = std::move(entries.subdirectories);
   SortNames(subdirectories_);
@@ -107,12 +126,20 @@ void FileSource::ReadDirectory() {
   Filter();
 }
 
+void FileSource::ClearListing() {
+  std::vector<std::string>().swap(all_);
+  std::vector<std::uint32_t>().swap(order_);
+  std::vector<std::uint32_t>().swap(shown_);
+  std::vector<std::string>().swap(subdirectories_);
+}
+
 void FileSource::Filter() {
-  if (ListMatchesEverything(pattern_)) {
-    shown_ = order_;
+  showsAll_ = ListMatchesEverything(pattern_);
+  shown_.clear();
+  if (showsAll_) {
+    shown_.shrink_to_fit();
     return;
   }
-  shown_.clear();
   for (std::uint32_t i : order_) {
     if (ListMatches(all_[i], pattern_)) shown_.push_back(i);
   }

@@ -25,6 +25,10 @@ class FileSource {
   void OnPatternChanged(std::function<void()> handler);
   // Lists the directory again, after its contents changed under us.
   void Reread();
+  // The directory is still being read in the background and lists nothing
+  // until then; its listing is there to be reread once this turns false.
+  bool ListingComing() const;
+  bool ListingArrived() const;
 
   const std::string& Path() const;
   const std::string& Pattern() const;
@@ -36,6 +40,7 @@ class FileSource {
 
  private:
   void ReadDirectory();
+  void ClearListing();
   void Filter();
 
   DirectoryReader& reader_;
@@ -46,8 +51,12 @@ class FileSource {
   // display order; a new pattern only filters that order again.
   std::vector<std::string> all_;
   std::vector<std::uint32_t> order_;  // indexes into all_
-  std::vector<std::uint32_t> shown_;  // those of order_ that match
+  std::vector<std::uint32_t> shown_;  // those of order_ that match, unless all do
+  bool showsAll_ = false;
   std::vector<std::string> subdirectories_;
+  // A listing still being read, and whether a change came meanwhile.
+  bool coming_ = false;
+  bool changedMeanwhile_ = false;
 };
 
 }  // namespace quorva

@@ -76,6 +76,12 @@ class DirectoryReader {
   // One pass over the directory, leaving out names that start with ".". A
   // directory that cannot be read gives what was read before the failure.
   virtual DirectoryEntries ReadEntries(const std::string& path) = 0;
+  // True while path is being read in the background, so that ReadEntries
+  // would wait for that read to end.
+  virtual bool StillReading(const std::string& path) {
+    (void)path;
+    return false;
+  }
 };
 
 struct Services {

@@ -63,11 +63,14 @@ struct FakeDrives : DriveSystem {
 };
 
 // The real file system, except for directories named unenterable; records
-// every directory read.
+// every directory read. Those named stillReading are being read in the
+// background.
 struct FakeDirectories : DirectoryReader {
   FileSystemDirectoryReader real;
   std::set<std::string> unenterable;
+  std::set<std::string> stillReading;
   std::vector<std::string> reads;
+  bool StillReading(const std::string& path) override { return stillReading.contains(path); }
   bool CanEnter(const std::string& path) override {
     return !unenterable.contains(path) && real.CanEnter(path);
   }

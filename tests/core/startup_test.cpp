@@ -29,6 +29,39 @@ TEST(StartUp, MissingQuorvaDatIsAnErrorThatNamesTheFile) {
   }
 }
 
+// The window comes up before a large directory is read: the page stays
+// empty until the listing comes, which it then shows as after a change of
+// the directory's contents.
+TEST(StartUp, ADirectoryStillBeingReadFillsThePageWhenItsListingComes) {
+  for (bool changedMeanwhile : {false, true}) {
+    SCOPED_TRACE(changedMeanwhile ? "changed while being read" : "unchanged");
+    BrowserFixture f;
+    f.AddFiles(30);
+    f.root.MakeDir("files/sub");
+    f.directories.stillReading.insert(f.files);
+    f.Start();
+    f.Ticks(2);
+    EXPECT_TRUE(f.browser->ListingComing());
+    EXPECT_TRUE(f.directories.reads.empty());  // nothing waits for the read
+    EXPECT_EQ(f.state().FileCount, 0);
+    EXPECT_EQ(f.Caption(0), " ");  // the row past the last name
+    EXPECT_EQ(f.model().dir1Entries.back().path, f.files);
+    if (changedMeanwhile) f.browser->DirectoryContentsChanged();
+
+    f.directories.stillReading.clear();
+    f.Ticks(1);
+    EXPECT_FALSE(f.browser->ListingComing());
+    // A change seen meanwhile may have come after the read passed its name.
+    EXPECT_EQ(f.directories.reads.size(), changedMeanwhile ? 2u : 1u);
+    EXPECT_EQ(f.state().FileCount, 30);
+    EXPECT_EQ(f.Caption(0), " f000.txt");
+    EXPECT_EQ(f.model().komoku[0].back, kNavy);
+    EXPECT_EQ(f.model().dir1Entries.back().name, "sub");
+    f.Ticks(1);
+    EXPECT_TRUE(f.model().command3Enabled);
+  }
+}
+
 TEST(StartUp, StandsOnTheProcessDirectoryWithNineCategoryRows) {
   BrowserFixture f;
   f.root.MakeDir("files/sub");
