@@ -3,7 +3,9 @@
 // million files (QUORVA_BENCH_FILES sets how many) and one of a tenth as many
 // subdirectories. Each figure is the time
 // from the user's action until the window has painted, beside a small case
-// measured in the same run. Prints one "name value" line per figure.
+// measured in the same run; the start figures run from building the window,
+// as the program does, until it has painted the directory's contents.
+// Prints one "name value" line per figure.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -20,6 +23,7 @@
 #include "bench/timing.h"
 #include "browser/core/directory_reader.h"
 #include "browser/ui/main_window.h"
+#include "platform/posix_directory_reader.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::bench {
@@ -116,6 +120,15 @@ class BigInputsBench {
           Shown([&] { window_->Core().DirectoryContentsChanged(); }) / 1e6);
     window_->Core().EnterDirectory(texts_);
     Shown();
+
+    // Started in it, beside the start in as many files.
+    const std::string files = dir_.MakeDir("as_many_files");
+    MakeEmptyFiles(files, count);
+    const auto [inDirectories, inFiles] =
+        BestInTurn([&] { return StartShown(many); }, [&] { return StartShown(files); }, 7);
+    Print("start_100k_dirs_ms", inDirectories / 1e6);
+    Print("start_100k_files_ms", inFiles / 1e6);
+    Print("start_100k_dirs_ratio", inDirectories / inFiles);
   }
 
  private:
@@ -125,6 +138,27 @@ class BigInputsBench {
       action();
       window_->Tick();
       window_->repaint();
+    });
+  }
+
+  // Nanoseconds from building a window on dir, reading it on a thread of its
+  // own, until the window has painted what the directory holds.
+  double StartShown(const std::string& dir) {
+    platform::PosixDirectoryReader reader;
+    NullServices null;
+    null.directory = dir;
+    std::unique_ptr<ui::MainWindow> window;
+    return Elapsed([&] {
+      reader.ReadAhead(dir);
+      window = std::make_unique<ui::MainWindow>(
+          ui::WindowServices{null, null, null, reader, dir_.path(), [] {}});
+      window->StartUp();
+      window->show();
+      do {
+        QCoreApplication::processEvents();
+        window->Tick();
+      } while (window->Core().ListingComing());
+      window->repaint();
     });
   }
 

@@ -1,15 +1,9 @@
 #include "browser/core/directory_list.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace quorva {
-namespace {
-
-std::string ChildPath(const std::string& dir, const std::string& name) {
-  return dir.ends_with('/') ? dir + name : dir + "/" + name;
-}
-
-}  // namespace
 
 std::string NormalisedDirectory(const std::string& path, const std::string& base) {
   std::filesystem::path p(path);
@@ -31,9 +25,16 @@ std::vector<DirEntryView> DirectoryLines(const std::string& dir,
         {dir.substr(0, end), dir.substr(start, end - start), static_cast<int>(lines.size()), true});
     start = end + 1;
   }
-  int depth = static_cast<int>(lines.size());
+  const int depth = static_cast<int>(lines.size());
+  const std::string_view parent = dir.ends_with('/') ? std::string_view(dir).substr(0, dir.size() - 1)
+                                                      : std::string_view(dir);
+  lines.reserve(lines.size() + subdirectories.size());
   for (const std::string& name : subdirectories) {
-    lines.push_back({ChildPath(dir, name), name, depth, false});
+    DirEntryView& line = lines.emplace_back();
+    line.path.reserve(parent.size() + 1 + name.size());
+    line.path.append(parent).append("/").append(name);
+    line.name = name;
+    line.depth = depth;
   }
   return lines;
 }

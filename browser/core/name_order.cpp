@@ -108,11 +108,23 @@ std::vector<std::uint32_t> SortedOrder(const std::vector<std::string>& names) {
   return order;
 }
 
+// Each name moves once, along the cycles of the order, so no second list of
+// names is ever held.
 void SortNames(std::vector<std::string>& names) {
-  std::vector<std::string> sorted;
-  sorted.reserve(names.size());
-  for (std::uint32_t i : SortedOrder(names)) sorted.push_back(std::move(names[i]));
-  names = std::move(sorted);
+  std::vector<std::uint32_t> order = SortedOrder(names);
+  for (std::uint32_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    std::string first = std::move(names[start]);
+    std::uint32_t at = start;
+    while (order[at] != start) {
+      const std::uint32_t from = order[at];
+      names[at] = std::move(names[from]);
+      order[at] = at;
+      at = from;
+    }
+    names[at] = std::move(first);
+    order[at] = at;
+  }
 }
 
 }  // namespace quorva

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace quorva::ui {
 
@@ -17,7 +18,7 @@ inline std::string FromBytes(const QByteArray& bytes) {
 }
 
 // For display only: bytes that are not UTF-8 show as U+FFFD.
-inline QString DisplayText(const std::string& text) {
+inline QString DisplayText(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 

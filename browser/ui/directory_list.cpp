@@ -31,8 +31,24 @@ DirectoryLines::DirectoryLines(QIcon open, QIcon closed, QObject* parent)
 
 void DirectoryLines::Show(const std::vector<DirEntryView>& lines) {
   beginResetModel();
-  lines_ = lines;
+  std::size_t size = 0;
+  for (const DirEntryView& line : lines) size += line.path.size() + line.name.size();
+  text_.clear();
+  text_.reserve(size);
+  lines_.clear();
+  lines_.reserve(lines.size());
+  for (const DirEntryView& line : lines) {
+    lines_.push_back({text_.size(), static_cast<std::uint32_t>(line.path.size()),
+                      static_cast<std::uint32_t>(line.name.size()), line.depth, line.open});
+    text_.append(line.path).append(line.name);
+  }
   endResetModel();
+}
+
+std::string_view DirectoryLines::PathAt(int row) const {
+  if (row < 0 || row >= rowCount({})) return {};
+  const Line& line = lines_[static_cast<std::size_t>(row)];
+  return std::string_view(text_).substr(line.at, line.pathSize);
 }
 
 int DirectoryLines::rowCount(const QModelIndex& parent) const {
@@ -41,10 +57,10 @@ int DirectoryLines::rowCount(const QModelIndex& parent) const {
 
 QVariant DirectoryLines::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount({})) return {};
-  const DirEntryView& line = lines_[static_cast<std::size_t>(index.row())];
+  const Line& line = lines_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole:
-      return DisplayText(line.name);
+      return DisplayText(std::string_view(text_).substr(line.at + line.pathSize, line.nameSize));
     case Qt::DecorationRole:
       return line.open ? open_ : closed_;
     case kDepthRole:
@@ -81,8 +97,7 @@ void DirectoryList::ShowEntries(const std::vector<DirEntryView>& entries,
 }
 
 std::string DirectoryList::PathAt(int row) const {
-  if (row < 0 || row >= lines_->rowCount({})) return {};
-  return lines_->Lines()[static_cast<std::size_t>(row)].path;
+  return std::string(lines_->PathAt(row));
 }
 
 }  // namespace quorva::ui

@@ -8,27 +8,39 @@
 #include <QAbstractListModel>
 #include <QIcon>
 #include <QListView>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/core/main_window_model.h"
 
 namespace quorva::ui {
 
-// The lines, as a model that the view asks for the rows it draws.
+// The lines, as a model that the view asks for the rows it draws. Their
+// paths and names are kept in one block of text, so taking a hundred
+// thousand lines is two copies of bytes per line and no allocation.
 class DirectoryLines : public QAbstractListModel {
  public:
   DirectoryLines(QIcon open, QIcon closed, QObject* parent);
 
   void Show(const std::vector<DirEntryView>& lines);
-  const std::vector<DirEntryView>& Lines() const { return lines_; }
+  std::string_view PathAt(int row) const;
 
   int rowCount(const QModelIndex& parent) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:
-  std::vector<DirEntryView> lines_;
+  struct Line {
+    std::size_t at;  // the path starts here in text_, the name right after it
+    std::uint32_t pathSize, nameSize;
+    int depth;
+    bool open;
+  };
+
+  std::string text_;
+  std::vector<Line> lines_;
   QIcon open_, closed_;
 };
 
