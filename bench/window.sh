@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main window's figures under Xvfb: idle CPU against a bare 1 ms timer,
-# start-up and memory in a directory of 100,000 files. Takes the build
+# start-up and memory in directories of 100,000 files, 100,000 subdirectories
+# and a million files (QUORVA_BENCH_FILES). Takes the build
 # directory as $1 (default: the one bench/run builds, or build-bench).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"

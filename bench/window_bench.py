@@ -18,7 +18,15 @@ def make_directory(parent, name, count):
     path = os.path.join(parent, name)
     os.makedirs(path)
     for i in range(count):
-        os.close(os.open(os.path.join(path, f"file{i:06}.txt"), os.O_CREAT | os.O_WRONLY, 0o644))
+        os.close(os.open(os.path.join(path, f"file{i:07}.txt"), os.O_CREAT | os.O_WRONLY, 0o644))
+    return path
+
+
+def make_subdirectories(parent, name, count):
+    path = os.path.join(parent, name)
+    os.makedirs(path)
+    for i in range(count):
+        os.mkdir(os.path.join(path, f"dir{i:06}"))
     return path
 
 
@@ -31,12 +39,25 @@ def cpu_seconds(pid):
     return total / 1e9
 
 
-def rss_mib(pid):
+def memory_mib(pid, field="VmRSS"):
+    """Resident memory now (VmRSS) or at its peak (VmHWM)."""
     with open(f"/proc/{pid}/status") as f:
         for line in f:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1]) / 1024
     return float("nan")
+
+
+def wait_settled(pid, timeout=60):
+    """Waits until the process works no more than its idle tick does: the
+    page has filled."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        before = cpu_seconds(pid)
+        time.sleep(0.2)
+        if cpu_seconds(pid) - before < 0.02:
+            return
+    raise RuntimeError("the browser did not settle")
 
 
 def wait_mapped(x, title, proc, timeout=60):
@@ -71,6 +92,8 @@ def main(bin_dir):
         small = make_directory(tmp, "ten", 10)
         hundred = make_directory(tmp, "hundred", 100)
         large = make_directory(tmp, "large", 100_000)
+        folders = make_subdirectories(tmp, "folders", 100_000)
+        huge = make_directory(tmp, "huge", int(os.environ.get("QUORVA_BENCH_FILES", "1000000")))
 
         # Idle: both side by side for the same ten seconds.
         quorva = x.start([browser], cwd=hundred)
@@ -96,11 +119,21 @@ def main(bin_dir):
         print(f"start_100k_ms {1000 * statistics.median(many):.1f}")
         print(f"start_100k_ratio {statistics.median(many) / statistics.median(few):.3f}")
 
-        quorva = x.start([browser], cwd=large)
-        wait_mapped(x, TITLE, quorva)
-        time.sleep(1)
-        print(f"rss_100k_mib {rss_mib(quorva.pid):.1f}")
-        stop(quorva)
+        # The window comes up before the folder is read, whatever it holds.
+        few, many = [], []
+        for _ in range(5):
+            few.append(start_seconds(x, browser, small))
+            many.append(start_seconds(x, browser, huge))
+        print(f"start_1m_map_ms {1000 * statistics.median(many):.1f}")
+        print(f"start_1m_map_ratio {statistics.median(many) / statistics.median(few):.3f}")
+
+        for name, cwd in (("100k", large), ("100k_dirs", folders), ("1m", huge)):
+            quorva = x.start([browser], cwd=cwd)
+            wait_mapped(x, TITLE, quorva)
+            wait_settled(quorva.pid)
+            print(f"rss_{name}_mib {memory_mib(quorva.pid):.1f}")
+            print(f"peak_{name}_mib {memory_mib(quorva.pid, 'VmHWM'):.1f}")
+            stop(quorva)
 
 
 if __name__ == "__main__":

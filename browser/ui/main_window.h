@@ -119,7 +119,7 @@ class MainWindow : public QMainWindow {
     std::array<RowView, kRowCount> komoku;
     std::vector<Drive> drives;
     std::string drive1;
-    std::string dir1Path;
+    std::string watched;  // the directory the watcher follows
     std::uint64_t dir1Revision = 0;
     std::uint64_t text1Revision = 0;
     bool all = true;  // the first Apply writes everything

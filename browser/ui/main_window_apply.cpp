@@ -63,9 +63,11 @@ void MainWindow::ApplyDirectories(const MainWindowModel& model) {
     dir1_->ShowEntries(model.dir1Entries, model.dir1Path);
     applied_.dir1Revision = model.dir1Revision;
   }
-  if (applied_.all || model.dir1Path != applied_.dir1Path) {
+  // Watched once its listing is in: adding a watch waits for a read of the
+  // directory under way, which for a large one would hold the window back.
+  if (model.dir1Path != applied_.watched && !browser_->ListingComing()) {
     watcher_->Watch(model.dir1Path);
-    applied_.dir1Path = model.dir1Path;
+    applied_.watched = model.dir1Path;
   }
 }
 
