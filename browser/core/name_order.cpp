@@ -21,31 +21,34 @@ std::uint64_t Load8(const char* p) {
   return v;
 }
 
-// Eight bytes of the name from offset on, without case, the first in the
-// highest place; keys of the first sixteen bytes order names as NameLess
+// count bytes of the name from offset on, without case, the first in the
+// highest place; keys of the first twelve bytes order names as NameLess
 // does up to a tie.
-std::uint64_t SortKey(std::string_view name, std::size_t offset) {
+std::uint64_t SortKey(std::string_view name, std::size_t offset, std::size_t count) {
   std::uint64_t key = 0;
-  for (std::size_t i = offset; i < offset + 8; ++i) {
+  for (std::size_t i = offset; i < offset + count; ++i) {
     key = (key << 8) | (i < name.size() ? Fold(name[i]) : 0u);
   }
   return key;
 }
 
+// Sixteen bytes, so that sorting a million names takes 32 MB beside them.
 struct Entry {
-  std::uint64_t head, tail;
+  std::uint64_t head;
+  std::uint32_t tail;
   std::uint32_t index;
 };
 
-constexpr int kKeyBytes = 16;
+constexpr int kKeyBytes = 12;
 
-// Byte 0 is the highest of head, byte 15 the lowest of tail.
+// Byte 0 is the highest of head, byte 11 the lowest of tail.
 unsigned KeyByte(const Entry& e, int byte) {
+  const unsigned shift = byte < 8 ? 8 * (7 - byte) : 8 * (11 - byte);
   const std::uint64_t word = byte < 8 ? e.head : e.tail;
-  return static_cast<unsigned>(word >> (8 * (7 - byte % 8))) & 0xffu;
+  return static_cast<unsigned>(word >> shift) & 0xffu;
 }
 
-// A stable radix sort on the sixteen key bytes, lowest first. A byte that
+// A stable radix sort on the twelve key bytes, lowest first. A byte that
 // every key shares (a common prefix, the padding of short names) costs no
 // pass, so a large directory of similar names takes a few passes.
 void SortByKey(std::vector<Entry>& entries) {
@@ -82,11 +85,12 @@ bool NameLess(std::string_view a, std::string_view b) {
 }
 
 // Sorts small keys instead of the strings, so that no string moves; only
-// names whose first sixteen bytes agree without case are compared whole.
+// names whose first twelve bytes agree without case are compared whole.
 std::vector<std::uint32_t> SortedOrder(const std::vector<std::string>& names) {
   std::vector<Entry> entries(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    entries[i] = {SortKey(names[i], 0), SortKey(names[i], 8), static_cast<std::uint32_t>(i)};
+    entries[i] = {SortKey(names[i], 0, 8), static_cast<std::uint32_t>(SortKey(names[i], 8, 4)),
+                  static_cast<std::uint32_t>(i)};
   }
   SortByKey(entries);
   auto sameKey = [](const Entry& a, const Entry& b) {
