@@ -4,6 +4,7 @@
 // tick.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "browser/core/browser_state.h"
@@ -87,8 +88,17 @@ class Browser {
   BrowserState state_;
   MainWindowModel model_;
   FileSource files_;
-  std::string patternBuffer_;  // the pattern of Category, formed anew each tick
+  // UserExt's revision: it changes whenever the texts are read or saved, so
+  // the tick forms patterns and rows from them only then, and its cost does
+  // not grow with their length.
+  std::uint64_t definitionsRevision_ = 0;
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  std::string patternBuffer_;  // the pattern of patternCategory_
+  int patternCategory_ = -1;
+  std::uint64_t patternRevision_ = kNever;
+  std::uint64_t rowsRevision_ = kNever;  // of the category rows
   std::array<std::string, 8> colourPatterns_;
+  std::uint64_t colourRevision_ = kNever;
 };
 
 }  // namespace quorva

@@ -4,6 +4,7 @@
 namespace quorva {
 
 UserExtensions Browser::LoadDefinitionDialog() {
+  ++definitionsRevision_;  // also when reading fails part way
   LoadDefinitions(state_.DefsPath, state_.UserExt);
   return state_.UserExt;
 }
@@ -13,6 +14,7 @@ UserExtensions Browser::LoadDefinitionDialog() {
 void Browser::AcceptDefinitions(const UserExtensions& texts) {
   SaveDefinitions(state_.DefsPath, texts);
   state_.UserExt = texts;
+  ++definitionsRevision_;
   state_.NeedsRedraw = true;
   state_.StackMode = Normal;
 }

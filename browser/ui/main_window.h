@@ -121,6 +121,7 @@ class MainWindow : public QMainWindow {
     std::string drive1;
     std::string dir1Path;
     std::uint64_t dir1Revision = 0;
+    std::uint64_t list1Revision = 0;
     std::uint64_t text1Revision = 0;
     bool all = true;  // the first Apply writes everything
   };
