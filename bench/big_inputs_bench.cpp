@@ -69,7 +69,7 @@ class BigInputsBench {
     std::filesystem::resize_file(dir_.Write("texts/e_sparse.log"), std::uintmax_t{1} << 30);
     null_.directory = texts_;
     window_ = std::make_unique<ui::MainWindow>(
-        ui::WindowServices{null_, null_, null_, reader_, dir_.path(), [] {}});
+        ui::WindowServices{null_, null_, null_, reader_, dir_.path(), "", [] {}});
     window_->StartUp();
     window_->show();
     QCoreApplication::processEvents();
@@ -145,7 +145,7 @@ double IdleTickWithExtension(const std::string& ext) {
   NullServices null;
   null.directory = dir.MakeDir("files");
   FileSystemDirectoryReader reader;
-  ui::MainWindow window(ui::WindowServices{null, null, null, reader, dir.path(), [] {}});
+  ui::MainWindow window(ui::WindowServices{null, null, null, reader, dir.path(), "", [] {}});
   window.StartUp();
   window.Core().CategoryListClick(11);  // the seventh extension's row
   for (int i = 0; i < 3; ++i) window.Tick();

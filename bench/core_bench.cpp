@@ -42,7 +42,7 @@ void TickIdle() {
   NullServices null;
   null.directory = files;
   FileSystemDirectoryReader reader;
-  Browser browser(Services{null, null, null, null, null, reader, dir.path()});
+  Browser browser(Services{null, null, null, null, null, reader, dir.path(), ""});
   browser.StartUp();
   browser.TogglePreview(true);
   for (int i = 0; i < 3; ++i) browser.RunTick();

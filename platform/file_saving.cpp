@@ -75,6 +75,12 @@ int FillTemporary(int fd, const SaveTarget& target, std::string_view bytes) {
 
 }  // namespace
 
+bool MayWrite(const std::string& path) {
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return true;
+  return errno == ENOENT &&
+         ::faccessat(AT_FDCWD, FolderOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 int InspectSaveTarget(const std::string& path, SaveTarget& target) {
   target = SaveTarget{path};
   struct stat info {};

@@ -19,6 +19,10 @@ struct SaveTarget {
   bool folderWritable = false;  // the target's folder takes a new file
 };
 
+// Whether the user may write path, or make it in its folder where it is
+// missing.
+bool MayWrite(const std::string& path);
+
 // Follows links from path to the file they end at (which need not exist).
 // 0, or the errno value of the failure.
 int InspectSaveTarget(const std::string& path, SaveTarget& target);

@@ -25,7 +25,9 @@ void Browser::StartUp() {
   state_.AppDir = services_.programDirectory;
   if (!state_.AppDir.ends_with('/')) state_.AppDir.push_back('/');
   state_.DefsPath = state_.AppDir + "Quorva.dat";
-  LoadDefinitions(state_.DefsPath, state_.UserExt);
+  if (!services_.configDirectory.empty())
+    state_.OwnDefsPath = services_.configDirectory + "/Quorva.dat";
+  LoadPlacedDefinitions(Places(), state_.UserExt);
   ++definitionsRevision_;
   state_.Category = kAllFiles;
   state_.NeedsRedraw = true;

@@ -11,6 +11,7 @@
 #include "browser/core/file_source.h"
 #include "browser/core/main_window_model.h"
 #include "browser/core/services.h"
+#include "browser/defs/definitions_place.h"
 
 namespace quorva {
 
@@ -79,6 +80,7 @@ class Browser {
   void PreviewStep();
   void ReadTextPreview();
 
+  DefinitionsPlaces Places() const;
   bool EnterNearestAncestor();
   void FormDirectoryEntries();
   // CurrentDir followed by name, into out.

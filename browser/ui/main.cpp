@@ -5,6 +5,7 @@
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/mounted_drives.h"
+#include "platform/config_directory.h"
 #include "platform/fatal_error.h"
 #include "platform/fonts.h"
 #include "platform/mounts.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
   quorva::ui::DesktopOpener opener;
   quorva::ui::CompanionHelpStarter help(programDirectory);
   quorva::ui::MainWindow window(
-      {opener, help, drives, directories, programDirectory, [] { QCoreApplication::exit(0); }});
+      {opener, help, drives, directories, programDirectory, quorva::platform::ConfigDirectory(),
+       [] { QCoreApplication::exit(0); }});
   try {
     window.StartUp();
   } catch (const quorva::DefinitionsError& error) {

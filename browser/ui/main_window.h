@@ -44,6 +44,7 @@ struct WindowServices {
   DriveSystem& drives;
   DirectoryReader& directories;
   std::string programDirectory;
+  std::string configDirectory;  // the user's own folder for Quorva.dat; "" for none
   std::function<void()> exitProgram;
 };
 

@@ -33,7 +33,8 @@ class WindowTest : public ::testing::Test {
                      "\"exe\",\"txt\",\"zip\",\"lzh\",\"bmp\",\"jpg\",\"doc\",\"log\"\r\n");
     drives.processDirectory = dir.path();
     window = std::make_unique<MainWindow>(
-        WindowServices{opener, help, drives, directories, programDir.path(), [this] { ++exits; }});
+        WindowServices{opener, help, drives, directories, programDir.path(), "",
+                       [this] { ++exits; }});
     window->StartUp();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
