@@ -28,6 +28,7 @@ void Browser::StartUp() {
   if (!services_.configDirectory.empty())
     state_.OwnDefsPath = services_.configDirectory + "/Quorva.dat";
   LoadPlacedDefinitions(Places(), state_.UserExt);
+  readTexts_ = state_.UserExt;
   ++definitionsRevision_;
   state_.Category = kAllFiles;
   state_.NeedsRedraw = true;

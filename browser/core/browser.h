@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "browser/core/browser_state.h"
@@ -14,6 +15,12 @@
 #include "browser/defs/definitions_place.h"
 
 namespace quorva {
+
+// Quorva.dat as another browser left it after the dialog had read it.
+struct DefinitionsChange {
+  std::string path;
+  UserExtensions texts;
+};
 
 class Browser {
  public:
@@ -60,8 +67,17 @@ class Browser {
   void CloseVersionDialog();
   // Throws DefinitionsError (the browser then ends, as at start-up).
   UserExtensions LoadDefinitionDialog();
+  // OK: saves the texts, unless the file changed since its texts were last
+  // read (another browser saved meanwhile); then nothing is written and the
+  // change is returned, for the user to choose between the two below. A
+  // file that cannot be read now is no change: the save tells what fails.
   // Throws DefinitionsError when saving fails; UserExt is then unchanged.
-  void AcceptDefinitions(const UserExtensions& texts);
+  std::optional<DefinitionsChange> AcceptDefinitions(const UserExtensions& texts);
+  // Saves the texts over whatever the file holds now. Throws as above.
+  void OverwriteDefinitions(const UserExtensions& texts);
+  // The file's new texts, for the dialog to show; UserExt takes them too,
+  // as when the dialog reads the file.
+  const UserExtensions& TakeFileDefinitions(const DefinitionsChange& change);
   void CancelDefinitions();
 
   const BrowserState& State() const { return state_; }
@@ -94,6 +110,7 @@ class Browser {
   // the tick forms patterns and rows from them only then, and its cost does
   // not grow with their length.
   std::uint64_t definitionsRevision_ = 0;
+  UserExtensions readTexts_;  // what the file held when it was last read or saved
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
   std::string patternBuffer_;  // the pattern of patternCategory_
   int patternCategory_ = -1;

@@ -6,15 +6,6 @@
 #include "platform/file_saving.h"
 
 namespace quorva {
-namespace {
-
-DefinitionsFiles Locate(const DefinitionsPlaces& places) {
-  std::error_code ignored;
-  return ChooseDefinitionsFiles(places, platform::MayWrite(places.shipped),
-                                std::filesystem::exists(places.own, ignored));
-}
-
-}  // namespace
 
 DefinitionsFiles ChooseDefinitionsFiles(const DefinitionsPlaces& places, bool shippedWritable,
                                         bool ownExists) {
@@ -22,12 +13,18 @@ DefinitionsFiles ChooseDefinitionsFiles(const DefinitionsPlaces& places, bool sh
   return {ownExists ? places.own : places.shipped, places.own};
 }
 
+DefinitionsFiles LocateDefinitions(const DefinitionsPlaces& places) {
+  std::error_code ignored;
+  return ChooseDefinitionsFiles(places, platform::MayWrite(places.shipped),
+                                std::filesystem::exists(places.own, ignored));
+}
+
 void LoadPlacedDefinitions(const DefinitionsPlaces& places, UserExtensions& ext) {
-  LoadDefinitions(Locate(places).read, ext);
+  LoadDefinitions(LocateDefinitions(places).read, ext);
 }
 
 void SavePlacedDefinitions(const DefinitionsPlaces& places, const UserExtensions& texts) {
-  const std::string path = Locate(places).write;
+  const std::string path = LocateDefinitions(places).write;
   if (path == places.own) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);

@@ -24,6 +24,9 @@ struct DefinitionsFiles {
 DefinitionsFiles ChooseDefinitionsFiles(const DefinitionsPlaces& places, bool shippedWritable,
                                         bool ownExists);
 
+// The rule on the file system as it is now.
+DefinitionsFiles LocateDefinitions(const DefinitionsPlaces& places);
+
 // LoadDefinitions from the file the rule reads now.
 void LoadPlacedDefinitions(const DefinitionsPlaces& places, UserExtensions& ext);
 
