@@ -44,7 +44,9 @@ void Browser::RunTick() {
   PreviewStep();
 }
 
+// Picking the drive already shown again is no change of drive.
 void Browser::SelectDrive(const std::string& root) {
+  if (root == model_.drive1) return;
   model_.drive1 = root;
   ChangeDrive();
 }

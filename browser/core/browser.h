@@ -26,7 +26,7 @@ class Browser {
   void RunTick();
 
   // Drives and directories.
-  void SelectDrive(const std::string& root);     // Drive1 changed: ChangeDrive
+  void SelectDrive(const std::string& root);     // Drive1 chosen: ChangeDrive if it changed
   bool EnterDirectory(const std::string& path);  // false: refused, nothing changes
   void ChangeDrive();
   void ChangeDirectory();
