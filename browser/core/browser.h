@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "browser/core/browser_state.h"
 #include "browser/core/file_source.h"
@@ -30,7 +31,8 @@ class Browser {
   bool EnterDirectory(const std::string& path);  // false: refused, nothing changes
   void ChangeDrive();
   void ChangeDirectory();
-  void DirectoryContentsChanged();  // the shown directory changed on disk
+  void DirectoryContentsChanged();                // the shown directory changed on disk
+  void MountsChanged(std::vector<Drive> drives);  // the drives now mounted
 
   // Categories.
   void CategoryListClick(int row);

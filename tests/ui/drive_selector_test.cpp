@@ -1,9 +1,11 @@
 // The drive selector: a pick changes the drive only when it is another
-// drive, and its own drop-down list closing is no gaining of the focus.
+// drive, its own drop-down list closing is no gaining of the focus, and its
+// list follows the drives mounted and unmounted.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "platform/mount_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
@@ -54,6 +56,33 @@ TEST_F(DriveSelector, ClosingItsListIsNoGainOfTheFocus) {
   Tick();
   PickWithTheMouse(0);  // the focus never left the box
   EXPECT_EQ(State().StackMode, Topmost);
+}
+
+// A mount table of the test's own, read again at once instead of waiting
+// for the kernel to mark a change.
+TEST_F(WindowTest, DrivesMountedAndUnmountedReachTheSelector) {
+  testing::TempDir media;
+  const std::string usb = media.MakeDir("usb");
+  const std::string table = media.Write("mountinfo");
+  platform::MountWatcher watcher(table);
+  mounts = &watcher;
+  drives.drives = {{"/", "/"}};
+  OpenNumbered(3);
+  auto* drive1 = Find<QComboBox>("Drive1");
+
+  media.Write("mountinfo", "40 1 8:33 / " + usb + " rw,nosuid - vfat /dev/sdc1 rw\n");
+  ASSERT_TRUE(watcher.TakeChange());
+  Tick();
+  ASSERT_EQ(drive1->count(), 2);
+  EXPECT_EQ(drive1->itemText(1).toStdString(), usb);
+  EXPECT_EQ(drive1->currentText(), u"/"_qs);
+  EXPECT_EQ(Row(0)->text(), u" f00.dat"_qs);
+
+  media.Write("mountinfo");
+  ASSERT_TRUE(watcher.TakeChange());
+  Tick();
+  EXPECT_EQ(drive1->count(), 1);
+  EXPECT_EQ(drive1->currentText(), u"/"_qs);
 }
 
 }  // namespace
