@@ -25,7 +25,8 @@ class DefinitionDialog;
 }
 namespace quorva::platform {
 class DirectoryWatcher;
-}
+class MountWatcher;
+}  // namespace quorva::platform
 
 namespace quorva::ui {
 
@@ -46,6 +47,8 @@ struct WindowServices {
   std::string programDirectory;
   std::string configDirectory;  // the user's own folder for Quorva.dat; "" for none
   std::function<void()> exitProgram;
+  // The drives follow its changes; without one they stay as at start.
+  platform::MountWatcher* mounts = nullptr;
 };
 
 class MainWindow : public QMainWindow {
