@@ -110,7 +110,7 @@ std::string Line(const UserExtensions& texts) {
   return line + "\r\n";
 }
 
-std::string Limit() {
+std::string LimitText() {
   return std::to_string(kMaxDefinitionsSize) + " バイト";
 }
 
@@ -129,7 +129,7 @@ void RefuseUnwritable(const std::string& path, const UserExtensions& texts,
   }
   if (line.size() > kMaxDefinitionsSize)
     Fail(path, "に保存できません: 拡張子が長すぎます (" + std::to_string(line.size()) +
-                   " バイトになり、" + Limit() + "を超えます)。ファイルは変更していません。");
+                   " バイトになり、" + LimitText() + "を超えます)。ファイルは変更していません。");
 }
 
 // A replace would turn a hard link into a file of its own and cannot be made
@@ -150,7 +150,7 @@ void ParseDefinitions(const std::string& path, std::string_view bytes, UserExten
   }
 }
 
-int Write(const platform::SaveTarget& target, const std::string& line) {
+int WriteLine(const platform::SaveTarget& target, const std::string& line) {
   if (target.exists && !target.regular) return platform::kNotRegularFile;
   if (!MustWriteInPlace(target)) {
     const int error = platform::ReplaceFile(target, line);
@@ -168,7 +168,8 @@ void LoadDefinitions(const std::string& path, UserExtensions& ext) {
   // One byte past the limit tells a file that is too large from one that fits.
   if (int error = platform::ReadRegularFile(path, kMaxDefinitionsSize + 1, bytes))
     Fail(path, "を開けません: " + Reason(error));
-  if (bytes.size() > kMaxDefinitionsSize) Fail(path, "が大きすぎます: " + Limit() + "を超えています");
+  if (bytes.size() > kMaxDefinitionsSize)
+    Fail(path, "が大きすぎます: " + LimitText() + "を超えています");
   ParseDefinitions(path, bytes, ext);
 }
 
@@ -177,7 +178,7 @@ void SaveDefinitions(const std::string& path, const UserExtensions& texts) {
   RefuseUnwritable(path, texts, line);
   platform::SaveTarget target;
   int error = platform::InspectSaveTarget(path, target);
-  if (error == 0) error = Write(target, line);
+  if (error == 0) error = WriteLine(target, line);
   if (error != 0) Fail(path, "に保存できません: " + Reason(error));
 }
 

@@ -22,9 +22,10 @@ class DefinitionsError : public std::runtime_error {
 inline constexpr std::size_t kMaxDefinitionsSize = 64 * 1024;
 
 // Reads the eight fields into ext (a leading UTF-8 byte-order mark skipped),
-// one after another, so a failure at field k leaves fields 1..k-1 replaced. Throws DefinitionsError when the file is
-// missing, unreadable, no regular file, larger than kMaxDefinitionsSize, or
-// ends before the eighth field begins.
+// one after another, so a failure at field k leaves fields 1..k-1 replaced.
+// Throws DefinitionsError when the file is missing, unreadable, no regular
+// file, larger than kMaxDefinitionsSize, or ends before the eighth field
+// begins.
 void LoadDefinitions(const std::string& path, UserExtensions& ext);
 
 // Replaces the file with the one line built from texts. A link stays a link

@@ -29,8 +29,8 @@ void SavePlacedDefinitions(const DefinitionsPlaces& places, const UserExtensions
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     if (error)
-      throw DefinitionsError("定義ファイル「" + path + "」のフォルダーを作れません: " +
-                             error.message());
+      throw DefinitionsError("定義ファイル「" + path +
+                             "」のフォルダーを作れません: " + error.message());
   }
   SaveDefinitions(path, texts);
 }

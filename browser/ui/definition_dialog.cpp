@@ -169,7 +169,8 @@ void DefinitionDialog::AskAboutChange(const DefinitionsChange& change) {
       u"定義ﾌｧｲﾙ「%1」は、この画面を開いた後でほかから書き換えられました。\n"
       u"入力した拡張子で上書きするか、ﾌｧｲﾙの内容を読み込むかを選んで下さい。"_qs.arg(
           ui::DisplayText(change.path));
-  auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), text, QMessageBox::NoButton, this);
+  auto* box =
+      new QMessageBox(QMessageBox::Question, windowTitle(), text, QMessageBox::NoButton, this);
   box->setObjectName(u"FileChanged"_qs);
   box->setAttribute(Qt::WA_DeleteOnClose);
   QPushButton* overwrite = box->addButton(u"上書きする"_qs, QMessageBox::AcceptRole);

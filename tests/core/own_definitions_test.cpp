@@ -49,7 +49,8 @@ TEST(OwnDefinitions, ASystemInstallReadsAndWritesTheUsersOwnCopy) {
       f.Start();
       if (f.state().UserExt != testing::kExtensions) return "did not read the shipped file";
       f.browser->AcceptDefinitions(kEdited);
-      if (f.browser->LoadDefinitionDialog() != kEdited) return "the dialog did not read the own copy";
+      if (f.browser->LoadDefinitionDialog() != kEdited)
+        return "the dialog did not read the own copy";
       f.Start();
       if (f.state().UserExt != kEdited) return "a new start did not read the own copy";
     } catch (const DefinitionsError& e) {
@@ -77,6 +78,7 @@ TEST(OwnDefinitions, ASystemInstallReadsAndWritesTheUsersOwnCopy) {
 
 TEST(OwnDefinitions, TheRuleOfWhichFileIsReadAndWritten) {
   const DefinitionsPlaces places{"/usr/lib/q/Quorva.dat", "/home/u/.config/q/Quorva.dat"};
+  const DefinitionsPlaces noOwn{places.shipped, ""};
   const struct {
     const char* name;
     DefinitionsPlaces places;
@@ -87,8 +89,7 @@ TEST(OwnDefinitions, TheRuleOfWhichFileIsReadAndWritten) {
       {"per-user install ignores an own copy", places, true, true, places.shipped, places.shipped},
       {"system install before the first save", places, false, false, places.shipped, places.own},
       {"system install after it", places, false, true, places.own, places.own},
-      {"no configuration folder", {places.shipped, ""}, false, false, places.shipped,
-       places.shipped},
+      {"no configuration folder", noOwn, false, false, places.shipped, places.shipped},
   };
   for (const auto& c : cases) {
     const DefinitionsFiles files = ChooseDefinitionsFiles(c.places, c.shippedWritable, c.ownExists);

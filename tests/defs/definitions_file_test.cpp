@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"byte_order_mark_skipped",
                  "\xEF\xBB\xBF\"exe\",B,C,D,E,F,G,H",
                  {"exe", "B", "C", "D", "E", "F", "G", "H"}},
-        ReadCase{"size_limit_fits",
-                 "A,B,C,D,E,F,G,H" + std::string(kMaxDefinitionsSize - 15, ' '), kAh},
+        ReadCase{"size_limit_fits", "A,B,C,D,E,F,G,H" + std::string(kMaxDefinitionsSize - 15, ' '),
+                 kAh},
         ReadCase{"more_than_eight_fields", "A,B,C,D,E,F,G,H,I,J\r\n", kAh},
         ReadCase{"empty_fields", "\"\",,C,D,E,F,G,", {"", "", "C", "D", "E", "F", "G", ""}},
         // A quote inside a text ends the field there: the rest up to the next

@@ -100,7 +100,9 @@ const SaveCase kCases[] = {
     {"group-readable mode", false, false, [](Surroundings& s) { s.File("Quorva.dat", 0640); },
      [](Surroundings& s) { EXPECT_EQ(Stat(s.path).st_mode & 07777, 0640u); }},
     {"another owner and group", true, false,
-     [](Surroundings& s) { ::chown(s.File("Quorva.dat", 0640).c_str(), testing::kNobody, testing::kNogroup); },
+     [](Surroundings& s) {
+       ::chown(s.File("Quorva.dat", 0640).c_str(), testing::kNobody, testing::kNogroup);
+     },
      [](Surroundings& s) {
        EXPECT_EQ(Stat(s.path).st_uid, testing::kNobody);
        EXPECT_EQ(Stat(s.path).st_gid, testing::kNogroup);

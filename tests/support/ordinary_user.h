@@ -32,7 +32,8 @@ inline std::string AsOrdinaryUser(const std::function<std::string()>& step) {
   ::close(pipe[1]);
   std::string result;
   char buffer[512];
-  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) result.append(buffer, size_t(n));
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, size_t(n));
   ::close(pipe[0]);
   int status = 0;
   ::waitpid(child, &status, 0);

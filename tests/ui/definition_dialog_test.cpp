@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "browser/ui/definition_dialog.h"
 #include "browser/defs/ext_colours.h"
+#include "browser/ui/definition_dialog.h"
 #include "browser/ui/extension_box.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
