@@ -21,15 +21,25 @@ std::string DecodeSteps(std::string_view s) {
   TextSink sink(s.size());
   const Bytes end = Begin(s) + s.size();
   for (Bytes p = Begin(s); p != end;) {
-    if (kPlainAscii[*p]) {
-      const Bytes run = PlainEnd(p, end);
-      sink.PutPlain(p, static_cast<std::size_t>(run - p));
-      p = run;
+    if (*p < 0x80) {
+      if (kPlainAscii[*p]) {
+        const Bytes run = PlainEnd(p, end);
+        sink.PutPlain(p, static_cast<std::size_t>(run - p));
+        p = run;
+      } else {
+        sink.Put(*p++);
+      }
       continue;
     }
     const CodeStep step = Next(p, end);
     if (step.kind == StepKind::kCut) break;  // a preview may stop inside a character
-    sink.Put(step.kind == StepKind::kBad ? kReplacement : step.value);
+    if (step.kind == StepKind::kBad) {
+      sink.PutWide(kReplacement);
+    } else if constexpr (Next == NextUtf8) {
+      sink.PutWideUtf8(p, step.length);  // already UTF-8
+    } else {
+      sink.PutWide(step.value);
+    }
     p += step.length;
   }
   return sink.Take();

@@ -49,9 +49,30 @@ class TextSink {
     } else {
       if (column_ == kLongestPreviewLine) NewLine();
       Room(4);
-      used_ = EncodeUtf8(c == 0 ? kReplacement : c, out_.data() + used_) - out_.data();
+      used_ = static_cast<std::size_t>(EncodeUtf8(c == 0 ? kReplacement : c, out_.data() + used_) -
+                                       out_.data());
       ++column_;
     }
+  }
+
+  // A character from U+0080 up: no line end, no NUL, so the common case
+  // takes one test.
+  void PutWide(char32_t c) {
+    if (pendingCr_ || column_ == kLongestPreviewLine) [[unlikely]]
+      EndLineFirst();
+    Room(4);
+    used_ = static_cast<std::size_t>(EncodeUtf8(c, out_.data() + used_) - out_.data());
+    ++column_;
+  }
+
+  // The UTF-8 bytes of one valid character from U+0080 up, as they are.
+  void PutWideUtf8(const std::uint8_t* p, std::size_t n) {
+    if (pendingCr_ || column_ == kLongestPreviewLine) [[unlikely]]
+      EndLineFirst();
+    Room(4);
+    std::memcpy(out_.data() + used_, p, n);
+    used_ += n;
+    ++column_;
   }
 
   // Bytes that kPlainAscii lets through.
@@ -81,6 +102,11 @@ class TextSink {
  private:
   void Room(std::size_t n) {
     if (out_.size() - used_ < n) out_.resize(std::max(out_.size() * 2, used_ + n));
+  }
+
+  void EndLineFirst() {
+    if (pendingCr_) pendingCr_ = false, NewLine();
+    if (column_ == kLongestPreviewLine) NewLine();
   }
 
   void NewLine() {

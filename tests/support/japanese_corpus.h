@@ -38,6 +38,32 @@ inline constexpr CorpusText kJapaneseTexts[] = {
      "Copyright (C) 山田\n"},
 };
 
+struct CorpusSample {
+  std::string name;
+  std::string_view text;
+};
+
+// Every text whole and each of its lines alone, since short texts are where
+// a guess goes wrong; lines of plain ASCII read the same in every encoding.
+inline std::vector<CorpusSample> CorpusSamples() {
+  std::vector<CorpusSample> samples;
+  for (const CorpusText& text : kJapaneseTexts) {
+    samples.push_back({text.name, text.text});
+    for (std::size_t from = 0, line = 1; from < text.text.size(); ++line) {
+      const std::size_t to = text.text.find('\n', from) + 1;
+      const std::string_view part = text.text.substr(from, to - from);
+      from = to;
+      for (const char c : part) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+          samples.push_back({std::string(text.name) + " line " + std::to_string(line), part});
+          break;
+        }
+      }
+    }
+  }
+  return samples;
+}
+
 struct CorpusEncoding {
   const char* name;
   std::vector<const char*> converters;  // the first that can write the text
