@@ -42,9 +42,9 @@ bool FollowsItsKana(std::uint8_t before, std::uint8_t b) {
 
 // How much one half-width katakana speaks for its encoding. In Shift-JIS a
 // lone byte counts less than half a common kanji, since two of them may be
-// one kanji of EUC-JP, unless it follows its kana. In EUC-JP the 0x8E before each
-// is itself a mark of that encoding. Next to a Latin letter it counts
-// nothing: that is where accented Latin-1 letters fall.
+// one kanji of EUC-JP, unless it follows its kana. In EUC-JP the 0x8E
+// before each is itself a mark of that encoding. Next to a Latin letter it
+// counts nothing: that is where accented Latin-1 letters fall.
 long HalfWidthWeight(const CodeStep& step, const std::uint8_t* p, const std::uint8_t* begin,
                      const std::uint8_t* end) {
   if ((p != begin && IsAsciiLetter(p[-1])) ||
