@@ -96,7 +96,7 @@ class Iso2022Reader {
         return;
       }
     }
-    sink_.Put(kReplacement);
+    sink_.Put(0x1B);  // some other escape, as the other decoders show it
     ++p_;
   }
 

@@ -130,11 +130,13 @@ Utf8Reading ReadUtf8(const std::uint8_t* p, const std::uint8_t* end) {
   return r;
 }
 
+// An escape into a Japanese set; the ones back to ASCII prove nothing, as
+// terminal output in logs is full of them.
 bool HasIso2022Escape(std::string_view bytes) {
   for (std::size_t at = bytes.find('\x1B'); at != std::string_view::npos;
        at = bytes.find('\x1B', at + 1)) {
     const std::string_view escape = bytes.substr(at + 1, 3);
-    for (const std::string_view known : {"$B", "$@", "(J", "(I", "$(D"})
+    for (const std::string_view known : {"$B", "$@", "(I", "$(D"})
       if (escape.starts_with(known)) return true;
   }
   return false;

@@ -70,9 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\x1B$B$3$s$K$A$O\x1B(B a\\b \x1B(J~\x1B(I6E\x1B(B\r\n",
                                  "こんにちは a\\b ~ｶﾅ\n"},
                       DecodeCase{"iso2022jp_old_escape", "\x1B$@F|K\\\x1B(B", "日本"},
-                      // Broken text: one U+FFFD where bytes do not fit, the rest as written.
-                      DecodeCase{"iso2022jp_broken",
-                                 "\x1B$BF|\x1B$ZK\\\x1B(B\x1B$BF", "日\uFFFDぺ本"},
+                      // Terminal output in a log: escapes back to ASCII alone are no
+                      // ISO-2022-JP.
+                      DecodeCase{"terminal_escapes", "\x1B[31mred\x1B(B\x1B[m",
+                                 "\x1B[31mred\x1B(B\x1B[m"},
+                      // Broken text: an unknown escape stays as it is, a character cut at
+                      // the end is left out.
+                      DecodeCase{"iso2022jp_broken", "\x1B$BF|\x1B$ZK\\\x1B(B\x1B$BF",
+                                 "日\x1Bぺ本"},
+                      // One U+FFFD where bytes do not fit, the rest as written.
                       DecodeCase{"shift_jis_broken",
                                  "\x82\xb1\x82\xea\x82\xcd\xFF\x93\xfa\x96\x7b\x82\xc5\x82\xb7",
                                  "これは\uFFFD日本です"},
