@@ -51,7 +51,7 @@ class ChurnBench {
     for (int i = 0; i < kFiles; ++i) MakeFile(folder_ + "/n" + std::to_string(i));
     null_.directory = folder_;
     window_ = std::make_unique<ui::MainWindow>(
-        ui::WindowServices{null_, null_, null_, reader_, dir_.path(), [] {}});
+        ui::WindowServices{null_, null_, null_, reader_, dir_.path(), "", [] {}});
     window_->StartUp();
     window_->show();
     window_->StartTimer();

@@ -42,6 +42,28 @@ TEST_F(WindowTest, RowsShowNamesAndExtensionColours) {
   EXPECT_EQ(Fore(Row(3)), platform::ToQColor(kButtonText, palette));  // case counts
 }
 
+// Names from a Shift-JIS disk read as Japanese, in the rows and the directory
+// list, while matching, colours and opening keep using their bytes.
+TEST_F(WindowTest, ShiftJisNamesReadAsJapaneseAndKeepTheirBytes) {
+  const std::string japanese = "\x93\xfa\x96\x7b.txt";  // "日本.txt"
+  dir.MakeDir("\x83\x65\x83\x58\x83\x67");          // "テスト"
+  Open({{japanese, ""}, {"z \xff.txt", ""}});
+  const int row = Row(0)->text() == u" 日本.txt"_qs ? 0 : 1;
+  EXPECT_EQ(Row(row)->text(), u" 日本.txt"_qs);
+  EXPECT_EQ(Row(1 - row)->text(), u" z \uFFFD.txt"_qs);  // neither UTF-8 nor Shift-JIS
+  EXPECT_EQ(Fore(Row(row)), QColor(Qt::blue));           // txt, matched on the bytes
+  DoubleClick(Row(row));
+  EXPECT_EQ(opener.opened, std::vector<std::string>{dir / japanese});
+
+  const int sub = Dir1Row() + 1;
+  ASSERT_LT(sub, Dir1Count());
+  EXPECT_EQ(Dir1Text(sub), u"テスト"_qs);
+  SetDir1Row(sub);
+  QTest::keyClick(Dir1(), Qt::Key_Return);
+  Tick();
+  EXPECT_EQ(Model().dir1Path, dir / "\x83\x65\x83\x58\x83\x67");
+}
+
 TEST_F(WindowTest, DoubleClickOpensTheRowAfterItsClick) {
   OpenNumbered(30);
   DoubleClick(Row(2));

@@ -33,8 +33,8 @@ class WindowTest : public ::testing::Test {
     programDir.Write("Quorva.dat",
                      "\"exe\",\"txt\",\"zip\",\"lzh\",\"bmp\",\"jpg\",\"doc\",\"log\"\r\n");
     drives.processDirectory = dir.path();
-    window = std::make_unique<MainWindow>(
-        WindowServices{opener, help, drives, directories, programDir.path(), [this] { ++exits; }});
+    window = std::make_unique<MainWindow>(WindowServices{
+        opener, help, drives, directories, programDir.path(), "", [this] { ++exits; }, mounts});
     window->StartUp();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -78,6 +78,7 @@ class WindowTest : public ::testing::Test {
   FakeDrives drives;
   FileSystemDirectoryReader directories;
   int exits = 0;
+  platform::MountWatcher* mounts = nullptr;  // none: the drives stay as the fake lists them
   std::unique_ptr<MainWindow> window;
 };
 

@@ -1,0 +1,73 @@
+#include "browser/ui/extension_box.h"
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+namespace quorva {
+
+namespace {
+bool Refused(QChar c) {
+  return c == u'"' || c == u'\r' || c == u'\n';
+}
+
+// The longest start of text that fits in room code units and ends between
+// two whole characters: half a character would be saved as "?".
+QString WholeCharacters(const QString& text, qsizetype room) {
+  if (text.size() <= room) return text;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.setPosition(room);
+  const qsizetype cut = finder.isAtBoundary() ? room : finder.toPreviousBoundary();
+  return text.left(std::max<qsizetype>(0, cut));
+}
+}  // namespace
+
+QString KeptEdit(const QString& before, const QString& after, int typedLimit) {
+  // The edit replaced before[prefix, before.size() - suffix) by the middle of after.
+  const qsizetype shorter = std::min(before.size(), after.size());
+  qsizetype prefix = 0;
+  while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+  qsizetype suffix = 0;
+  while (prefix + suffix < shorter &&
+         before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+    ++suffix;
+  // The edit's bounds fall between whole code points.
+  if (prefix > 0 && before[prefix - 1].isHighSurrogate()) --prefix;
+  if (suffix > 0 && before[before.size() - suffix].isLowSurrogate()) --suffix;
+  QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+  inserted.removeIf(Refused);
+  if (typedLimit > 0) {
+    const qsizetype untouched = prefix + suffix;
+    inserted = WholeCharacters(inserted, std::max<qsizetype>(0, typedLimit - untouched));
+  }
+  return before.left(prefix) + inserted + before.right(suffix);
+}
+
+ExtensionBox::ExtensionBox(int typedLimit, QWidget* parent)
+    : QLineEdit(parent), limit_(typedLimit) {
+  connect(this, &QLineEdit::textEdited, this, &ExtensionBox::FilterEdit);
+}
+
+void ExtensionBox::Load(const std::string& bytes) {
+  loaded_ = bytes;
+  loadedText_ = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+  accepted_ = loadedText_;
+  setText(loadedText_);
+}
+
+std::string ExtensionBox::Bytes() const {
+  if (text() == loadedText_) return loaded_;
+  return text().toStdString();
+}
+
+void ExtensionBox::FilterEdit(const QString& edited) {
+  const QString kept = KeptEdit(accepted_, edited, limit_);
+  if (kept != edited) {
+    // Where the refused part would have begun.
+    const qsizetype cursor = cursorPosition() - (edited.size() - kept.size());
+    setText(kept);
+    setCursorPosition(int(std::max<qsizetype>(0, cursor)));
+  }
+  accepted_ = kept;
+}
+
+}  // namespace quorva
