@@ -36,15 +36,17 @@ Kind KindOf(int dirFd, const dirent& entry) {
   }
 }
 
-// Room for as many names as the directory's size allows, so that a large
-// listing is not copied while it grows. A guess too high costs nothing: the
-// pages never written to are never taken.
+// Room for as many names as the directory's size allows, in both lists, so
+// that a large listing is not copied while it grows. A guess too high costs
+// nothing: the pages never written to are never taken.
 void ReserveFor(int dirFd, DirectoryEntries& entries) {
   constexpr off_t kSmallestEntry = 16;  // a short name's record on common file systems
   constexpr off_t kMostNames = 16 << 20;
   struct stat self;
   if (::fstat(dirFd, &self) != 0) return;
-  entries.files.reserve(static_cast<std::size_t>(std::min(self.st_size / kSmallestEntry, kMostNames)));
+  const auto names = static_cast<std::size_t>(std::min(self.st_size / kSmallestEntry, kMostNames));
+  entries.files.reserve(names);
+  entries.subdirectories.reserve(names);
 }
 
 // readdir's end and its failure look alike: either way the names read so

@@ -21,9 +21,9 @@ std::uint64_t Load8(const char* p) {
   return v;
 }
 
-// count bytes of the name from offset on, without case, the first in the
-// highest place; keys of the first twelve bytes order names as NameLess
-// does up to a tie.
+// The name's bytes from offset on, count of them, without case, the first
+// in the highest place; keys of the first twelve bytes order names as
+// NameLess does up to a tie.
 std::uint64_t SortKey(std::string_view name, std::size_t offset, std::size_t count) {
   std::uint64_t key = 0;
   for (std::size_t i = offset; i < offset + count; ++i) {
