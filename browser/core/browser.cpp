@@ -9,15 +9,27 @@
 
 namespace quorva {
 
+namespace {
+
+Services WithPlacer(const Services& s, WindowPlacer& placer) {
+  return {placer, s.imageBox, s.opener, s.help, s.drives, s.directories, s.programDirectory};
+}
+
+}  // namespace
+
 Browser::Browser(Services services)
-    : services_(std::move(services)),
+    : placements_(services.placer),
+      services_(WithPlacer(services, placements_)),
       files_(services_.directories, services_.drives.ProcessDirectory(), "*.*") {
   model_.drives = services_.drives.ListDrives();
   model_.dir1Path = NormalisedDirectory(files_.Path(), "/");
   model_.drive1 = DriveOf(model_.drives, model_.dir1Path);
   model_.list1Rows = {kAllFilesText};
   FormDirectoryEntries();
-  files_.OnPatternChanged([this] { PatternChanged(); });
+  files_.OnPatternChanged([this] {
+    ++patternChanges_;
+    PatternChanged();
+  });
 }
 
 void Browser::StartUp() {
@@ -36,12 +48,20 @@ void Browser::StartUp() {
 }
 
 void Browser::RunTick() {
+  CaptureTickFacts(state_, model_, patternChanges_, after_.placement, before_);
+  placements_.TakeLast();  // one made by an event between the ticks is no tick's
   StackingStep();
   ApplyCategory();
   RewriteCategoryTexts();
   ReadCategorySelection();
   RefreshPage();
   PreviewStep();
+  CaptureTickFacts(state_, model_, patternChanges_, placements_.TakeLast(), after_);
+  tickChangedNothing_ = before_ == after_;
+}
+
+bool Browser::Quiescent() const {
+  return tickChangedNothing_ && (after_.placement == Placement::None || !placements_.Pending());
 }
 
 void Browser::SelectDrive(const std::string& root) {

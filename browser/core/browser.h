@@ -9,7 +9,9 @@
 #include "browser/core/browser_state.h"
 #include "browser/core/file_source.h"
 #include "browser/core/main_window_model.h"
+#include "browser/core/placement_record.h"
 #include "browser/core/services.h"
+#include "browser/core/tick_facts.h"
 
 namespace quorva {
 
@@ -24,6 +26,10 @@ class Browser {
   // Throws DefinitionsError when Quorva.dat cannot be read.
   void StartUp();
   void RunTick();
+  // True when the last tick changed nothing it writes and made no placement
+  // still owed: later ticks would repeat it exactly until an event comes, so
+  // they may rest until one does.
+  bool Quiescent() const;
 
   // Drives and directories.
   void SelectDrive(const std::string& root);     // Drive1 changed: ChangeDrive
@@ -83,12 +89,18 @@ class Browser {
   // CurrentDir followed by name, into out.
   void FormPath(const std::string& name, std::string& out) const;
 
+  PlacementRecord placements_;  // passes every placement on to the real placer
   Services services_;
   BrowserState state_;
   MainWindowModel model_;
   FileSource files_;
   std::string patternBuffer_;  // the pattern of Category, formed anew each tick
   std::array<std::string, 8> colourPatterns_;
+  // Quiescence: what the last tick found and left, and the notifications so far.
+  TickFacts before_;
+  TickFacts after_;
+  std::uint64_t patternChanges_ = 0;
+  bool tickChangedNothing_ = false;
 };
 
 }  // namespace quorva
