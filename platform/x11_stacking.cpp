@@ -38,6 +38,13 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   std::vector<std::uint32_t> lastStacking;  // the root's list, bottom to top, as last read
   bool covered = false;                     // another window lies over ours
   Clock::time_point lastLift{};
+  // The order our last lift was made in, until the next look, and how many
+  // times the order was announced since: one answer showing that same order
+  // means the raise was refused.
+  std::vector<std::uint32_t> liftedFrom;
+  int announcedSinceLift = 0;
+  bool keepingTop = false;  // the last placement was "keep topmost"
+  std::function<void()> onChange;
 
   explicit Impl(QWidget* w) : window(w), x11(CurrentX11Display()) {
     if (!x11) return;
@@ -59,11 +66,18 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (notify->window == x11->root && notify->atom == stackingList) {
       stackingChanged = true;
+      ++announcedSinceLift;
+      if (keepingTop) Changed();
     } else if (notify->window == watched && notify->atom == wmState) {
       stateKnown = false;
       asked.reset();
+      Changed();
     }
     return false;  // Qt handles every event as well
+  }
+
+  void Changed() const {
+    if (onChange) onChange();
   }
 
   // The window's X id, once it exists and is shown; 0 otherwise.
@@ -83,6 +97,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   void ForgetStacking() {
     stackingChanged = true;
     lastStacking.clear();
+    liftedFrom.clear();
     covered = false;
   }
 
@@ -107,8 +122,14 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     if (stackingChanged) {
       stackingChanged = false;
       auto stacking = ReadList(x11->connection, x11->root, stackingList, XCB_ATOM_WINDOW);
-      // The same order announced again (or our raise refused) asks for
-      // nothing: raising again would only bring the same announcement.
+      // Our raise refused: raising again would only bring the same answer.
+      // Otherwise the order after a lift is judged afresh, even when it is
+      // the one the lift was made in: another window that insists on the top
+      // may have come back over ours since.
+      const bool refused = stacking == liftedFrom && announcedSinceLift <= 1;
+      liftedFrom.clear();
+      if (refused) lastStacking = stacking;
+      // The same order announced again asks for nothing.
       if (stacking != lastStacking) {
         const auto ours = std::find(stacking.begin(), stacking.end(), id);
         covered = ours != stacking.end() && ours + 1 != stacking.end();
@@ -123,6 +144,9 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     xcb_flush(x11->connection);
     lastLift = now;
     covered = false;
+    liftedFrom = std::move(lastStacking);
+    lastStacking.clear();
+    announcedSinceLift = 0;
   }
 };
 
@@ -130,19 +154,30 @@ X11Stacking::X11Stacking(QWidget* window) : impl_(std::make_unique<Impl>(window)
 X11Stacking::~X11Stacking() = default;
 
 void X11Stacking::KeepTopmost() {
+  impl_->keepingTop = true;
   impl_->Place(true);
   impl_->LiftIfCovered();
 }
 
 void X11Stacking::KeepNormal() {
+  impl_->keepingTop = false;
   impl_->Place(false);
   impl_->ForgetStacking();
 }
 
 void X11Stacking::DropForDialog() {
+  impl_->keepingTop = false;
   impl_->Place(false);
   impl_->ForgetStacking();
   BringToFront(impl_->window);
+}
+
+void X11Stacking::OnChange(std::function<void()> notify) {
+  impl_->onChange = std::move(notify);
+}
+
+bool X11Stacking::Pending() const {
+  return impl_->keepingTop && impl_->covered;
 }
 
 }  // namespace quorva::platform

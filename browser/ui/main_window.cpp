@@ -60,6 +60,7 @@ MainWindow::MainWindow(WindowServices services)
   move(platform::TwipsPoint(1515, 2640));
 
   placer_ = std::make_unique<StackingPlacer>(this);
+  placer_->OnChange([this] { Wake(); });
   browser_ = std::make_unique<Browser>(Services{*placer_, *image1_, services_.opener,
                                                 services_.help, services_.drives,
                                                 services_.directories, services_.programDirectory});
@@ -180,17 +181,28 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::StartTimer() {
+  ticking_ = true;
   timer1_->start();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::StopTimer() {
+  ticking_ = false;
   timer1_->stop();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  StopTimer();
   QMainWindow::closeEvent(event);
 }
 
 void MainWindow::Tick() {
   browser_->RunTick();
   Apply();
+  if (browser_->Quiescent()) timer1_->stop();
+}
+
+void MainWindow::Wake() {
+  if (ticking_ && !timer1_->isActive()) timer1_->start();
 }
 
 }  // namespace quorva::ui

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,8 +58,12 @@ class MainWindow : public QMainWindow {
   void StartUp();
   // Starts Timer1 (1 ms).
   void StartTimer();
-  // One tick of Timer1: the core's RunTick, then Apply.
+  // One tick of Timer1: the core's RunTick, then Apply. Timer1 stops after
+  // a tick that left the core quiescent.
   void Tick();
+  // Every event forwarded to the core comes through here, and starts Timer1
+  // again if it rests.
+  void Wake();
 
   // Bound to Command9 and joho_menu: each suspends the stacking and shows
   // its one dialog.
@@ -78,6 +83,19 @@ class MainWindow : public QMainWindow {
   void BuildPreview();
   void SetTabOrder();
   void BindEvents();
+  void StopTimer();
+  void WakeWhenClosed(QWidget* dialog);
+  // A handler that runs op, then wakes the ticks.
+  template <typename Op>
+  auto Forward(Op op) {
+    // Constrained, so that a signal's extra arguments are left off as Qt does.
+    return [this, op](auto&&... args)
+               requires std::invocable<const Op&, decltype(args)...>
+    {
+      op(std::forward<decltype(args)>(args)...);
+      Wake();
+    };
+  }
 
   // Copies the core's model onto the controls, touching only what changed.
   void Apply();
@@ -90,6 +108,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Browser> browser_;
   platform::DirectoryWatcher* watcher_ = nullptr;
   QTimer* timer1_ = nullptr;
+  bool ticking_ = false;  // from StartTimer until the window closes or the program ends
   QPointer<DefinitionDialog> definitionDialog_;
   QPointer<VersionDialog> versionDialog_;
 

@@ -21,42 +21,53 @@ namespace quorva::ui {
 void MainWindow::BindEvents() {
   Browser& core = *browser_;
   connect(timer1_, &QTimer::timeout, this, &MainWindow::Tick);
-  drive1_->onChoose = [&core](const std::string& root) { core.SelectDrive(root); };
-  drive1_->onActive = [&core] { core.DriveSelectorActive(); };
-  dir1_->onEnter = [&core](const std::string& path) { core.EnterDirectory(path); };
-  list1_->onChoose = [&core](int row) { core.CategoryListClick(row); };
-  list1_->onFocus = [&core] { core.CategoryListFocus(); };
+  drive1_->onChoose = Forward([&core](const std::string& root) { core.SelectDrive(root); });
+  drive1_->onActive = Forward([&core] { core.DriveSelectorActive(); });
+  dir1_->onEnter = Forward([&core](const std::string& path) { core.EnterDirectory(path); });
+  list1_->onChoose = Forward([&core](int row) { core.CategoryListClick(row); });
+  list1_->onFocus = Forward([&core] { core.CategoryListFocus(); });
   for (int i = 0; i < kRowCount; ++i) {
-    komoku_[i]->onClick = [&core, i] { core.RowClick(i); };
-    komoku_[i]->onDoubleClick = [&core] { core.OpenSelected(); };
+    komoku_[i]->onClick = Forward([&core, i] { core.RowClick(i); });
+    komoku_[i]->onDoubleClick = Forward([&core] { core.OpenSelected(); });
   }
-  connect(command2_, &QPushButton::clicked, this, [&core] { core.PageUp(); });
-  connect(command3_, &QPushButton::clicked, this, [&core] { core.PageDown(); });
-  connect(check1_, &QCheckBox::clicked, this, [&core](bool on) { core.TogglePreview(on); });
-  connect(check2_, &QCheckBox::clicked, this, [&core](bool on) { core.TopmostBoxClick(on); });
-  connect(check3_, &QCheckBox::clicked, this, [&core](bool on) { core.ExtendedViewClick(on); });
-  connect(command9_, &QPushButton::clicked, this, &MainWindow::OpenDefinitionDialog);
-  connect(command10_, &QPushButton::clicked, this, [&core] { core.StartHelp(); });
+  connect(command2_, &QPushButton::clicked, this, Forward([&core] { core.PageUp(); }));
+  connect(command3_, &QPushButton::clicked, this, Forward([&core] { core.PageDown(); }));
+  connect(check1_, &QCheckBox::clicked, this,
+          Forward([&core](bool on) { core.TogglePreview(on); }));
+  connect(check2_, &QCheckBox::clicked, this,
+          Forward([&core](bool on) { core.TopmostBoxClick(on); }));
+  connect(check3_, &QCheckBox::clicked, this,
+          Forward([&core](bool on) { core.ExtendedViewClick(on); }));
+  connect(command9_, &QPushButton::clicked, this, Forward([this] { OpenDefinitionDialog(); }));
+  connect(command10_, &QPushButton::clicked, this, Forward([&core] { core.StartHelp(); }));
   connect(command8_, &QPushButton::clicked, this, &MainWindow::ExitProgram);
-  connect(command1_, &QPushButton::clicked, this, [&core] { core.OpenSelected(); });
+  connect(command1_, &QPushButton::clicked, this, Forward([&core] { core.OpenSelected(); }));
   connect(findChild<QAction*>("joho_menu"), &QAction::triggered, this,
-          &MainWindow::OpenVersionDialog);
+          Forward([this] { OpenVersionDialog(); }));
   connect(findChild<QAction*>("syuryou_menu"), &QAction::triggered, this, &MainWindow::ExitProgram);
   // Not an event of the window's definition: the shown directory changed on disk.
   connect(watcher_, &platform::DirectoryWatcher::changed, this,
-          [&core] { core.DirectoryContentsChanged(); });
+          Forward([&core] { core.DirectoryContentsChanged(); }));
+}
+
+// The dialogs' buttons run their operations on the core and close the
+// dialog; closing it in any way wakes the ticks.
+void MainWindow::WakeWhenClosed(QWidget* dialog) {
+  if (dialog) connect(dialog, &QObject::destroyed, this, &MainWindow::Wake, Qt::UniqueConnection);
 }
 
 void MainWindow::OpenDefinitionDialog() {
   DefinitionDialog::Open(*browser_, definitionDialog_);
+  WakeWhenClosed(definitionDialog_);
 }
 
 void MainWindow::OpenVersionDialog() {
   VersionDialog::Open(*browser_, versionDialog_);
+  WakeWhenClosed(versionDialog_);
 }
 
 void MainWindow::ExitProgram() {
-  timer1_->stop();
+  StopTimer();
   services_.exitProgram();
 }
 

@@ -45,7 +45,8 @@ struct PacedPlacer : WindowPlacer {
 struct Side {
   Side(const long& clock, const std::string& folder) : placer(clock) {
     f.drives.processDirectory = folder;
-    f.drives.drives = {{"/", "/"}, {folder, "folder"}};
+    // Only folders of the test's own: others change while other tests run.
+    f.drives.drives = {{folder, "folder"}, {folder + "/sub", "sub"}};
     browser = std::make_unique<Browser>(Services{placer, f.images, f.opener, f.help, f.drives,
                                                  f.directories, f.root.path()});
     browser->StartUp();
@@ -168,9 +169,9 @@ class RandomRun {
       },
       [](RandomRun& r, Side& a) -> Event {
         const auto& lines = a.browser->Model().dir1Entries;
-        return [path = lines[r.Pick(lines.size())].path](Side& s) {
-          s.browser->EnterDirectory(path);
-        };
+        std::string path = lines[r.Pick(lines.size())].path;
+        if (!path.starts_with(r.folder_.path())) path = r.folder_.path();
+        return [path](Side& s) { s.browser->EnterDirectory(path); };
       },
       [](RandomRun& r, Side& a) { return r.FolderChanged(a); },
       [](RandomRun& r, Side& a) { return r.FolderChanged(a); },
