@@ -195,13 +195,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
+// An event that came while the model was applied (the watcher reads its
+// queue when it moves to a new directory) is for the next tick to show.
 void MainWindow::Tick() {
+  wokenDuringTick_ = false;
   browser_->RunTick();
   Apply();
-  if (browser_->Quiescent()) timer1_->stop();
+  if (browser_->Quiescent() && !wokenDuringTick_) timer1_->stop();
 }
 
 void MainWindow::Wake() {
+  wokenDuringTick_ = true;
   if (ticking_ && !timer1_->isActive()) timer1_->start();
 }
 

@@ -109,6 +109,7 @@ class MainWindow : public QMainWindow {
   platform::DirectoryWatcher* watcher_ = nullptr;
   QTimer* timer1_ = nullptr;
   bool ticking_ = false;  // from StartTimer until the window closes or the program ends
+  bool wokenDuringTick_ = false;
   QPointer<DefinitionDialog> definitionDialog_;
   QPointer<VersionDialog> versionDialog_;
 

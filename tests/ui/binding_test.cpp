@@ -7,9 +7,11 @@
 #include <QListWidget>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 
 #include "browser/ui/definition_dialog.h"
 #include "browser/ui/version_dialog.h"
+#include "platform/directory_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
@@ -146,6 +148,58 @@ TEST_F(WindowTest, EachEventRunsItsOperation) {
     binding.act(*this);
     binding.expect(*this);
   }
+}
+
+// Timer1 started as the program starts it, but slow enough that only the
+// test's own ticks run; then ticked until it rests.
+QTimer* RestingTimer1(WindowTest& t) {
+  auto* timer1 = t.Find<QTimer>("Timer1");
+  t.window->StartTimer();
+  timer1->setInterval(std::chrono::hours(1));
+  for (int i = 0; i < 5 && timer1->isActive(); ++i) t.Tick();
+  EXPECT_FALSE(timer1->isActive()) << "an untouched window keeps ticking";
+  return timer1;
+}
+
+TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
+  for (const Binding& binding : kBindings) {
+    SCOPED_TRACE(binding.event);
+    dir.MakeDir("sub");
+    drives.drives = {{"/", "/"}, {dir.path(), "second"}};
+    window.reset();
+    exits = 0;
+    OpenNumbered(30);
+    QTimer* timer1 = RestingTimer1(*this);
+    binding.act(*this);
+    if (exits == 0) {
+      EXPECT_TRUE(timer1->isActive());
+    }
+    for (int i = 0; i < 5 && timer1->isActive(); ++i) Tick();
+    EXPECT_FALSE(timer1->isActive()) << "it rests again";
+  }
+}
+
+TEST_F(WindowTest, TheWatcherAndAClosingDialogWakeTheRestingTimer) {
+  OpenNumbered(3);
+  QTimer* timer1 = RestingTimer1(*this);
+  dir.Write("new.dat");
+  window->findChild<platform::DirectoryWatcher*>()->TakeEvents();
+  EXPECT_TRUE(timer1->isActive()) << "the watcher's report";
+  Tick(3);
+  EXPECT_EQ(Row(3)->text(), u" new.dat"_qs);
+
+  Find<QAction>("joho_menu")->trigger();
+  Tick(3);
+  ASSERT_FALSE(timer1->isActive());
+  QWidget* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (dynamic_cast<VersionDialog*>(w)) dialog = w;
+  ASSERT_NE(dialog, nullptr);
+  Click(dialog->findChild<QWidget*>(u"Command1"_qs));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(timer1->isActive()) << "the version dialog's OK !";
+  Tick(3);
+  EXPECT_EQ(State().StackMode, Normal);
 }
 
 // A point of the widget that none of its children covers.
