@@ -28,6 +28,8 @@ using platform::TwipsRect;
 
 namespace {
 
+constexpr int kTimer1Interval = 1;  // milliseconds
+
 template <typename Widget, typename... Args>
 Widget* Place(QWidget* parent, const QString& name, QRect rect, Args&&... args) {
   auto* widget = new Widget(std::forward<Args>(args)..., parent);
@@ -67,7 +69,7 @@ MainWindow::MainWindow(WindowServices services)
   watcher_ = new platform::DirectoryWatcher(this);
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
-  timer1_->setInterval(1);
+  timer1_->setInterval(kTimer1Interval);
   timer1_->setTimerType(Qt::PreciseTimer);
   BindEvents();
 }
@@ -198,15 +200,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // An event that came while the model was applied (the watcher reads its
 // queue when it moves to a new directory) is for the next tick to show.
 void MainWindow::Tick() {
+  if (timer1_->interval() != kTimer1Interval) timer1_->setInterval(kTimer1Interval);
   wokenDuringTick_ = false;
   browser_->RunTick();
   Apply();
   if (browser_->Quiescent() && !wokenDuringTick_) timer1_->stop();
 }
 
+// The first tick comes as soon as the event has been handled, as soon as a
+// running timer's next tick would at best; the ticks after it come at 1 ms.
 void MainWindow::Wake() {
   wokenDuringTick_ = true;
-  if (ticking_ && !timer1_->isActive()) timer1_->start();
+  if (ticking_ && !timer1_->isActive()) timer1_->start(0);
 }
 
 }  // namespace quorva::ui

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -170,9 +171,11 @@ TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
     exits = 0;
     OpenNumbered(30);
     QTimer* timer1 = RestingTimer1(*this);
+    QSignalSpy ticked(timer1, &QTimer::timeout);
     binding.act(*this);
+    // Events handled inside the act may already have run its first tick.
     if (exits == 0) {
-      EXPECT_TRUE(timer1->isActive());
+      EXPECT_TRUE(timer1->isActive() || !ticked.empty());
     }
     for (int i = 0; i < 5 && timer1->isActive(); ++i) Tick();
     EXPECT_FALSE(timer1->isActive()) << "it rests again";
