@@ -28,6 +28,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   std::optional<X11Display> x11;
   xcb_atom_t wmState = XCB_ATOM_NONE;
   xcb_atom_t above = XCB_ATOM_NONE;
+  xcb_atom_t fullscreen = XCB_ATOM_NONE;
   xcb_atom_t stackingList = XCB_ATOM_NONE;
 
   xcb_window_t watched = XCB_WINDOW_NONE;  // the X window the fields below describe
@@ -38,11 +39,6 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   std::vector<std::uint32_t> lastStacking;  // the root's list, bottom to top, as last read
   bool covered = false;                     // another window lies over ours
   Clock::time_point lastLift{};
-  // The order our last lift was made in, until the next look, and how many
-  // times the order was announced since: one answer showing that same order
-  // means the raise was refused.
-  std::vector<std::uint32_t> liftedFrom;
-  int announcedSinceLift = 0;
   bool keepingTop = false;  // the last placement was "keep topmost"
   std::function<void()> onChange;
 
@@ -50,6 +46,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     if (!x11) return;
     wmState = InternAtom(x11->connection, "_NET_WM_STATE");
     above = InternAtom(x11->connection, "_NET_WM_STATE_ABOVE");
+    fullscreen = InternAtom(x11->connection, "_NET_WM_STATE_FULLSCREEN");
     stackingList = InternAtom(x11->connection, "_NET_CLIENT_LIST_STACKING");
     WatchRootProperties(*x11);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -66,7 +63,6 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (notify->window == x11->root && notify->atom == stackingList) {
       stackingChanged = true;
-      ++announcedSinceLift;
       if (keepingTop) Changed();
     } else if (notify->window == watched && notify->atom == wmState) {
       stateKnown = false;
@@ -97,7 +93,6 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   void ForgetStacking() {
     stackingChanged = true;
     lastStacking.clear();
-    liftedFrom.clear();
     covered = false;
   }
 
@@ -122,17 +117,10 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     if (stackingChanged) {
       stackingChanged = false;
       auto stacking = ReadList(x11->connection, x11->root, stackingList, XCB_ATOM_WINDOW);
-      // Our raise refused: raising again would only bring the same answer.
-      // Otherwise the order after a lift is judged afresh, even when it is
-      // the one the lift was made in: another window that insists on the top
-      // may have come back over ours since.
-      const bool refused = stacking == liftedFrom && announcedSinceLift <= 1;
-      liftedFrom.clear();
-      if (refused) lastStacking = stacking;
-      // The same order announced again asks for nothing.
+      // The same order announced again asks for nothing, unless we lifted
+      // since: then another window that insists on the top came back.
       if (stacking != lastStacking) {
-        const auto ours = std::find(stacking.begin(), stacking.end(), id);
-        covered = ours != stacking.end() && ours + 1 != stacking.end();
+        covered = CoveredIn(stacking, id);
         lastStacking = std::move(stacking);
       }
     }
@@ -144,9 +132,20 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     xcb_flush(x11->connection);
     lastLift = now;
     covered = false;
-    liftedFrom = std::move(lastStacking);
-    lastStacking.clear();
-    announcedSinceLift = 0;
+    lastStacking.clear();  // the order after it is judged afresh
+  }
+
+  // Another window lies over ours that a raise can pass: the window manager
+  // keeps a focused full-screen window above every topmost one, so raising
+  // over it would only be refused, again and again.
+  bool CoveredIn(const std::vector<std::uint32_t>& stacking, xcb_window_t id) const {
+    auto other = std::find(stacking.begin(), stacking.end(), id);
+    if (other == stacking.end()) return false;
+    while (++other != stacking.end()) {
+      const auto states = ReadList(x11->connection, *other, wmState, XCB_ATOM_ATOM);
+      if (std::find(states.begin(), states.end(), fullscreen) == states.end()) return true;
+    }
+    return false;
   }
 };
 
