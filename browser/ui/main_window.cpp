@@ -1,5 +1,6 @@
 #include "browser/ui/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
@@ -63,9 +64,10 @@ MainWindow::MainWindow(WindowServices services)
 
   placer_ = std::make_unique<StackingPlacer>(this);
   placer_->OnChange([this] { Wake(); });
-  browser_ = std::make_unique<Browser>(Services{*placer_, *image1_, services_.opener,
-                                                services_.help, services_.drives,
-                                                services_.directories, services_.programDirectory});
+  qApp->installEventFilter(this);
+  browser_ = std::make_unique<Browser>(
+      Services{*placer_, *image1_, services_.opener, services_.help, services_.drives,
+               services_.directories, services_.programDirectory, services_.configDirectory});
   watcher_ = new platform::DirectoryWatcher(this);
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");

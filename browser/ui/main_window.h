@@ -26,7 +26,8 @@ class DefinitionDialog;
 }
 namespace quorva::platform {
 class DirectoryWatcher;
-}
+class MountWatcher;
+}  // namespace quorva::platform
 
 namespace quorva::ui {
 
@@ -45,7 +46,10 @@ struct WindowServices {
   DriveSystem& drives;
   DirectoryReader& directories;
   std::string programDirectory;
+  std::string configDirectory;  // the user's own folder for Quorva.dat; "" for none
   std::function<void()> exitProgram;
+  // The drives follow its changes; without one they stay as at start.
+  platform::MountWatcher* mounts = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -76,6 +80,9 @@ class MainWindow : public QMainWindow {
  protected:
   // Closed from its frame: no operation runs, but the ticks stop with the window.
   void closeEvent(QCloseEvent* event) override;
+  // A press or release of a key or a button in a dialog wakes the ticks:
+  // the dialogs run operations on the core, as their buttons do.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenu();
@@ -141,6 +148,7 @@ class MainWindow : public QMainWindow {
     std::string drive1;
     std::string dir1Path;
     std::uint64_t dir1Revision = 0;
+    std::uint64_t list1Revision = 0;
     std::uint64_t text1Revision = 0;
     bool all = true;  // the first Apply writes everything
   };

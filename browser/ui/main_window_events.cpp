@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -12,9 +13,11 @@
 #include "browser/ui/directory_list.h"
 #include "browser/ui/drive_box.h"
 #include "browser/ui/main_window.h"
+#include "browser/ui/mounted_drives.h"
 #include "browser/ui/row_label.h"
 #include "browser/ui/version_dialog.h"
 #include "platform/directory_watcher.h"
+#include "platform/mount_watcher.h"
 
 namespace quorva::ui {
 
@@ -48,12 +51,35 @@ void MainWindow::BindEvents() {
   // Not an event of the window's definition: the shown directory changed on disk.
   connect(watcher_, &platform::DirectoryWatcher::changed, this,
           Forward([&core] { core.DirectoryContentsChanged(); }));
+  // Nor is this: a drive mounted or unmounted.
+  if (platform::MountWatcher* mounts = services_.mounts) {
+    const auto follow = [&core, mounts] { core.MountsChanged(DrivesAt(mounts->MountPoints())); };
+    connect(mounts, &platform::MountWatcher::changed, this, Forward(follow));
+    follow();  // what changed since the drives were first listed, while Qt started
+  }
 }
 
-// The dialogs' buttons run their operations on the core and close the
-// dialog; closing it in any way wakes the ticks.
+// Closing a dialog in any way wakes the ticks too.
 void MainWindow::WakeWhenClosed(QWidget* dialog) {
   if (dialog) connect(dialog, &QObject::destroyed, this, &MainWindow::Wake, Qt::UniqueConnection);
+}
+
+// Woken before the dialog's handler runs: the tick comes after it, from the
+// event loop.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget && widget->window() != this) Wake();
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
 }
 
 void MainWindow::OpenDefinitionDialog() {

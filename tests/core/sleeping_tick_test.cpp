@@ -48,7 +48,7 @@ struct Side {
     // Only folders of the test's own: others change while other tests run.
     f.drives.drives = {{folder, "folder"}, {folder + "/sub", "sub"}};
     browser = std::make_unique<Browser>(Services{placer, f.images, f.opener, f.help, f.drives,
-                                                 f.directories, f.root.path()});
+                                                 f.directories, f.root.path(), ""});
     browser->StartUp();
   }
   void Tick() {
@@ -175,6 +175,13 @@ class RandomRun {
       },
       [](RandomRun& r, Side& a) { return r.FolderChanged(a); },
       [](RandomRun& r, Side& a) { return r.FolderChanged(a); },
+      // A drive mounted or unmounted: the mounts now there.
+      [](RandomRun& r, Side&) -> Event {
+        std::vector<Drive> drives = {{r.folder_.path(), "folder"}};
+        if (r.Chance(50)) drives.push_back({r.folder_ / "sub", "sub"});
+        if (r.Chance(50)) drives.push_back({r.folder_ / "sub/deeper", "deeper"});
+        return [drives](Side& s) { s.browser->MountsChanged(drives); };
+      },
       // Another window over ours: the window manager's notification.
       [](RandomRun&, Side&) -> Event { return [](Side& s) { s.placer.covered = true; }; },
       [](RandomRun&, Side&) -> Event { return [](Side& s) { s.placer.covered = true; }; },
@@ -192,6 +199,12 @@ class RandomRun {
         UserExtensions texts = testing::kExtensions;
         texts[r.Pick(8)] = r.Chance(50) ? "txt" : "bmp";
         return [texts](Side& s) { s.browser->AcceptDefinitions(texts); };
+      },
+      // The dialog takes in what another browser saved meanwhile.
+      [](RandomRun& r, Side&) -> Event {
+        UserExtensions texts = testing::kExtensions;
+        texts[r.Pick(8)] = r.Chance(50) ? "log" : "jpg";
+        return [texts](Side& s) { s.browser->TakeFileDefinitions({"", texts}); };
       },
       [](RandomRun&, Side&) -> Event { return [](Side& s) { s.browser->CancelDefinitions(); }; },
   };

@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "browser/ui/definition_dialog.h"
+#include "browser/ui/extension_box.h"
 #include "browser/ui/version_dialog.h"
 #include "platform/directory_watcher.h"
 #include "tests/ui/window_fixture.h"
@@ -203,6 +204,17 @@ TEST_F(WindowTest, TheWatcherAndAClosingDialogWakeTheRestingTimer) {
   EXPECT_TRUE(timer1->isActive()) << "the version dialog's OK !";
   Tick(3);
   EXPECT_EQ(State().StackMode, Normal);
+
+  // The definition dialog may change the core without closing.
+  Click(Find<QWidget>("Command9"));
+  Tick(3);
+  ASSERT_FALSE(timer1->isActive());
+  DefinitionDialog* definitions = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = dynamic_cast<DefinitionDialog*>(w)) definitions = d;
+  ASSERT_NE(definitions, nullptr);
+  QTest::keyClick(definitions->TextBox(1), Qt::Key_A);
+  EXPECT_TRUE(timer1->isActive()) << "a key typed in the definition dialog";
 }
 
 // A point of the widget that none of its children covers.
