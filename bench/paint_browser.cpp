@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
   quorva::bench::NullServices null;
   null.directory = std::filesystem::current_path().string();
   quorva::FileSystemDirectoryReader reader;
-  quorva::ui::MainWindow window(quorva::ui::WindowServices{
-      null, null, null, reader, quorva::platform::ProgramDirectory(), "",
-      [] { QCoreApplication::exit(0); }});
+  quorva::ui::MainWindow window(quorva::ui::WindowServices{null, null, null, reader,
+                                                           quorva::platform::ProgramDirectory(), "",
+                                                           [] { QCoreApplication::exit(0); }});
   window.StartUp();
   window.show();
   window.StartTimer();

@@ -2,8 +2,8 @@
 
 namespace quorva {
 
-void CaptureTickFacts(const BrowserState& s, const MainWindowModel& m,
-                      std::uint64_t patternChanges, Placement placement, TickFacts& out) {
+void CaptureTickFacts(const BrowserState& s, const MainWindowModel& m, std::uint64_t patternChanges,
+                      Placement placement, TickFacts& out) {
   out.PreviewMode = s.PreviewMode;
   out.CurrentFile = s.CurrentFile;
   out.NeedsRedraw = s.NeedsRedraw;

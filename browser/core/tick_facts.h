@@ -47,7 +47,7 @@ struct TickFacts {
 };
 
 // Into out, reusing its buffers, so that an idle tick allocates nothing.
-void CaptureTickFacts(const BrowserState& s, const MainWindowModel& m,
-                      std::uint64_t patternChanges, Placement placement, TickFacts& out);
+void CaptureTickFacts(const BrowserState& s, const MainWindowModel& m, std::uint64_t patternChanges,
+                      Placement placement, TickFacts& out);
 
 }  // namespace quorva

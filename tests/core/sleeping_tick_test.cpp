@@ -47,8 +47,8 @@ struct Side {
     f.drives.processDirectory = folder;
     // Only folders of the test's own: others change while other tests run.
     f.drives.drives = {{folder, "folder"}, {folder + "/sub", "sub"}};
-    browser = std::make_unique<Browser>(Services{placer, f.images, f.opener, f.help, f.drives,
-                                                 f.directories, f.root.path(), ""});
+    browser = std::make_unique<Browser>(
+        Services{placer, f.images, f.opener, f.help, f.drives, f.directories, f.root.path(), ""});
     browser->StartUp();
   }
   void Tick() {
@@ -115,7 +115,9 @@ class RandomRun {
   using Event = std::function<void(Side&)>;
 
   bool Chance(int percent) { return Pick(100) < static_cast<std::size_t>(percent); }
-  std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+  std::size_t Pick(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+  }
   int Row() { return static_cast<int>(Pick(kRowCount)); }
 
   // The same event, with the same arguments drawn once, to both sides.
@@ -163,9 +165,8 @@ class RandomRun {
       [](RandomRun&, Side&) -> Event { return [](Side& s) { s.browser->DriveSelectorActive(); }; },
       [](RandomRun& r, Side& a) -> Event {
         const auto& drives = a.browser->Model().drives;
-        return [root = drives[r.Pick(drives.size())].root](Side& s) {
-          s.browser->SelectDrive(root);
-        };
+        return
+            [root = drives[r.Pick(drives.size())].root](Side& s) { s.browser->SelectDrive(root); };
       },
       [](RandomRun& r, Side& a) -> Event {
         const auto& lines = a.browser->Model().dir1Entries;
