@@ -16,7 +16,7 @@
 
 namespace quorva {
 
-// The placement call a tick made in its stacking step.
+// The last placement made; a tick makes at most one, in its stacking step.
 enum class Placement : std::uint8_t { None, Topmost, Normal, Drop };
 
 struct TickFacts {
