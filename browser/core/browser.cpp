@@ -54,7 +54,7 @@ void Browser::StartUp() {
 }
 
 void Browser::RunTick() {
-  CaptureTickFacts(state_, model_, patternChanges_, after_.placement, before_);
+  CaptureTickFacts(state_, patternChanges_, after_.placement, before_);
   placements_.TakeLast();  // one made by an event between the ticks is no tick's
   StackingStep();
   ApplyCategory();
@@ -62,7 +62,7 @@ void Browser::RunTick() {
   ReadCategorySelection();
   RefreshPage();
   PreviewStep();
-  CaptureTickFacts(state_, model_, patternChanges_, placements_.TakeLast(), after_);
+  CaptureTickFacts(state_, patternChanges_, placements_.TakeLast(), after_);
   tickChangedNothing_ = before_ == after_;
 }
 

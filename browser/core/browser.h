@@ -36,9 +36,9 @@ class Browser {
   // Throws DefinitionsError when Quorva.dat cannot be read.
   void StartUp();
   void RunTick();
-  // True when the last tick changed nothing it writes and made no placement
-  // still owed: later ticks would repeat it exactly until an event comes, so
-  // they may rest until one does.
+  // True when the last tick left what it reads as it found it and made no
+  // placement still owed: later ticks would repeat it exactly until an event
+  // comes, so they may rest until one does.
   bool Quiescent() const;
 
   // Drives and directories.
