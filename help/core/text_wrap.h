@@ -1,7 +1,8 @@
 #pragma once
 // Line breaking of the viewer's labels. Japanese text breaks between any two
 // characters, except before a character that joins the one before it (a
-// closing mark, or the next letter of a Latin word): such a run moves to the
+// closing mark, the long-vowel mark, a small kana, or the next letter of a
+// Latin word): such a run moves to the
 // next line whole unless it is longer than a line. Blanks take their width and flow onto the next
 // line like any other character, so that an overlay made of blanks and words wraps exactly as the
 // body under it.
@@ -15,6 +16,10 @@ struct WrapItem {
   bool joinsPrevious = false;  // no line break just before it
   bool newline = false;        // ends its line
 };
+
+// Whether the character (a code point) never begins a line: closing marks,
+// the long-vowel mark and the small kana, full and half width.
+bool NeverBeginsLine(char32_t c);
 
 struct WrapPlace {
   int line;
