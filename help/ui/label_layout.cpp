@@ -27,7 +27,8 @@ bool IsLatin(const QString& c) {
 WrapItem Item(const QString& c, const QString& previous, const QFontMetricsF& metrics,
               double blank) {
   if (c == u"\n") return {0, false, true};
-  const bool joins = (c.size() == 1 && NeverBeginsLine(c[0].unicode())) || (IsLatin(c) && IsLatin(previous));
+  const bool joins =
+      (c.size() == 1 && NeverBeginsLine(c[0].unicode())) || (IsLatin(c) && IsLatin(previous));
   return {c == u" " ? blank : metrics.horizontalAdvance(c), joins, false};
 }
 

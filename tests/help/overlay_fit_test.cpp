@@ -13,10 +13,10 @@
 #include <string>
 
 #include "help/core/box_texts.h"
-#include "help/ui/help_layout.h"
-#include "help/ui/label_layout.h"
 #include "help/core/page_table.h"
 #include "help/core/text_wrap.h"
+#include "help/ui/help_layout.h"
+#include "help/ui/label_layout.h"
 
 namespace quorva::help {
 namespace {
