@@ -55,11 +55,12 @@ class XSession:
                     p.kill()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
-    def start(self, argv, cwd=None, extra_env=None):
-        """Starts a program in the session; it is ended with the session."""
-        env = dict(self.env, **(extra_env or {}))
+    def start(self, argv, cwd=None, extra_env=None, **popen):
+        """Starts a program in the session; it is ended with the session.
+        A variable given as None in extra_env is left out."""
+        env = {k: v for k, v in dict(self.env, **(extra_env or {})).items() if v is not None}
         proc = subprocess.Popen(argv, cwd=cwd, env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, **popen)
         self.procs.append(proc)
         return proc
 
