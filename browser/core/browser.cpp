@@ -44,7 +44,9 @@ void Browser::RunTick() {
   PreviewStep();
 }
 
+// Picking the drive already shown again is no change of drive.
 void Browser::SelectDrive(const std::string& root) {
+  if (root == model_.drive1) return;
   model_.drive1 = root;
   ChangeDrive();
 }
@@ -87,6 +89,26 @@ void Browser::DirectoryContentsChanged() {
   RereadKeepingHighlight();
   FormDirectoryEntries();
   state_.NeedsRedraw = true;
+}
+
+// A drive mounted or unmounted. The page stays unless the file system under
+// the shown directory changed: then it shows what the path holds now, on the
+// drive that holds it, or moves up as for a vanished directory.
+void Browser::MountsChanged(std::vector<Drive> drives) {
+  if (drives == model_.drives) return;
+  const std::string holder = DriveOf(model_.drives, model_.dir1Path);
+  model_.drives = std::move(drives);
+  services_.drives.DrivesChanged(model_.drives);
+  const std::string drive = DriveOf(model_.drives, model_.dir1Path);
+  const bool underneathChanged = drive != holder;
+  if (underneathChanged || !HasDrive(model_.drives, model_.drive1)) model_.drive1 = drive;
+  if (!underneathChanged) return;
+  if (services_.directories.CanEnter(model_.dir1Path)) {
+    ChangeDirectory();
+    FormDirectoryEntries();
+  } else {
+    EnterNearestAncestor();
+  }
 }
 
 // The shown directory was deleted, renamed away or made unreadable: the list

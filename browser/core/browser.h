@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "browser/core/browser_state.h"
 #include "browser/core/file_source.h"
@@ -26,11 +27,12 @@ class Browser {
   void RunTick();
 
   // Drives and directories.
-  void SelectDrive(const std::string& root);     // Drive1 changed: ChangeDrive
+  void SelectDrive(const std::string& root);     // Drive1 chosen: ChangeDrive if it changed
   bool EnterDirectory(const std::string& path);  // false: refused, nothing changes
   void ChangeDrive();
   void ChangeDirectory();
-  void DirectoryContentsChanged();  // the shown directory changed on disk
+  void DirectoryContentsChanged();                // the shown directory changed on disk
+  void MountsChanged(std::vector<Drive> drives);  // the drives now mounted
 
   // Categories.
   void CategoryListClick(int row);

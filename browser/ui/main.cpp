@@ -8,6 +8,7 @@
 #include "platform/application_start.h"
 #include "platform/fatal_error.h"
 #include "platform/fonts.h"
+#include "platform/mount_watcher.h"
 #include "platform/mounts.h"
 #include "platform/posix_directory_reader.h"
 #include "platform/program_directory.h"
@@ -16,7 +17,7 @@ int main(int, char** argv) {
   quorva::platform::ApplicationStart start(argv[0]);
   // The directory the browser opens on is read while Qt starts and the
   // window is built.
-  quorva::ui::MountedDrives drives(quorva::platform::BrowsableMountPoints());
+  quorva::ui::MountedDrives drives(quorva::platform::ReadBrowsableMountPoints());
   quorva::platform::PosixDirectoryReader directories;
   directories.ReadAhead(drives.ProcessDirectory());
   // The menu stays in the window, where the layout has room for it, even
@@ -36,8 +37,9 @@ int main(int, char** argv) {
   }
   quorva::ui::DesktopOpener opener;
   quorva::ui::CompanionHelpStarter help(programDirectory);
-  quorva::ui::MainWindow window(
-      {opener, help, drives, directories, programDirectory, [] { QCoreApplication::exit(0); }});
+  quorva::platform::MountWatcher mounts;
+  quorva::ui::MainWindow window({opener, help, drives, directories, programDirectory,
+                                 [] { QCoreApplication::exit(0); }, &mounts});
   try {
     window.StartUp();
   } catch (const quorva::DefinitionsError& error) {

@@ -25,7 +25,8 @@ class DefinitionDialog;
 }
 namespace quorva::platform {
 class DirectoryWatcher;
-}
+class MountWatcher;
+}  // namespace quorva::platform
 
 namespace quorva::ui {
 
@@ -45,6 +46,8 @@ struct WindowServices {
   DirectoryReader& directories;
   std::string programDirectory;
   std::function<void()> exitProgram;
+  // The drives follow its changes; without one they stay as at start.
+  platform::MountWatcher* mounts = nullptr;
 };
 
 class MainWindow : public QMainWindow {

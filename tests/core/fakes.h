@@ -60,6 +60,7 @@ struct FakeDrives : DriveSystem {
     return true;
   }
   std::string ProcessDirectory() override { return processDirectory; }
+  void DrivesChanged(const std::vector<Drive>&) override { calls.push_back("drives"); }
 };
 
 // The real file system, except for directories named unenterable; records
