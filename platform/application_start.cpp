@@ -80,28 +80,25 @@ void ReleaseHeldMessages(std::vector<HeldMessage>& messages) {
 ApplicationStart::ApplicationStart(const char* programPath) : arguments_{programPath} {
   const std::string_view path(programPath);
   name_ = path.substr(path.rfind('/') + 1);
-  std::string platform = EnvValue("QT_QPA_PLATFORM");
-  if (PreferX11()) {
-    platform = "xcb";
-    arguments_.insert(arguments_.end(), {"-platform", "xcb"});
-  }
+  const std::string platform = PreferX11() ? "xcb" : EnvValue("QT_QPA_PLATFORM");
+  if (PreferX11()) arguments_.insert(arguments_.end(), {"-platform", "xcb"});
+  plugin_ = platform.substr(0, platform.find(':'));
   // A platform the user named other than xcb is Qt's to try; without one,
   // Qt takes X11 unless only Wayland is offered.
-  const std::string_view plugin = std::string_view(platform).substr(0, platform.find(':'));
-  const bool x11 = plugin == "xcb" || (plugin.empty() && EnvValue("WAYLAND_DISPLAY").empty());
-  if (x11) {
+  if (plugin_ == "xcb" || (plugin_.empty() && EnvValue("WAYLAND_DISPLAY").empty())) {
     const std::string problem = X11DisplayProblem();
     if (!problem.empty()) EndAtStart(name_, problem);
   }
-  const std::string which = plugin.empty() ? "既定のもの" : "「" + std::string(plugin) + "」";
-  fatalLine = name_ + ": Qt のプラットフォームプラグイン (" + which +
-              ") を読み込めないか、開始できません\n";
   for (std::string& argument : arguments_) argv_.push_back(argument.data());
   argv_.push_back(nullptr);
   argc_ = int(arguments_.size());
 }
 
 std::unique_ptr<QApplication> ApplicationStart::MakeApplication() {
+  fatalLine = name_ + ": Qt の" +
+              (plugin_.empty() ? "既定のプラットフォームプラグイン"
+                               : "プラットフォームプラグイン「" + plugin_ + "」") +
+              "を読み込めないか、開始できません\n";
   std::vector<HeldMessage> messages;
   held = &messages;
   const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);

@@ -26,7 +26,8 @@ class ApplicationStart {
   std::unique_ptr<QApplication> MakeApplication();
 
  private:
-  std::string name_;  // the program's file name, for messages
+  std::string name_;    // the program's file name, for messages
+  std::string plugin_;  // the platform plugin asked for; empty: Qt's default
   std::vector<std::string> arguments_;
   std::vector<char*> argv_;
   int argc_ = 0;

@@ -9,7 +9,7 @@ bool NeverBeginsLine(char32_t c) {
   static constexpr std::u32string_view kMarks =
       U"、。，．）」』！？"
       U"ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
-      U"ｧｨｩｪｫｬｭｮｯｰ";
+      U"ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
   return kMarks.find(c) != std::u32string_view::npos;
 }
 

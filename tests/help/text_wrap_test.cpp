@@ -65,7 +65,7 @@ TEST(TextWrap, EachLineStartsAtTheLeftEdge) {
 
 TEST(TextWrap, MarksSmallKanaAndTheLongVowelNeverBeginALine) {
   for (char32_t c : std::u32string_view(
-           U"、。，．）」』！？ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶｧｨｩｪｫｬｭｮｯｰ"))
+           U"、。，．）」』！？ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶｧｨｩｪｫｬｭｮｯｰﾞﾟ"))
     EXPECT_TRUE(NeverBeginsLine(c)) << std::uint32_t(c);
   for (char32_t c : std::u32string_view(U"あいかつやわアカツヤワｱｶﾂﾔﾜ漢aA1 （「"))
     EXPECT_FALSE(NeverBeginsLine(c)) << std::uint32_t(c);
