@@ -10,8 +10,6 @@
 
 #include "platform/child_environment.h"
 
-extern char** environ;
-
 namespace quorva::platform {
 
 namespace {
