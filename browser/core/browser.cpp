@@ -25,10 +25,15 @@ void Browser::StartUp() {
   state_.AppDir = services_.programDirectory;
   if (!state_.AppDir.ends_with('/')) state_.AppDir.push_back('/');
   state_.DefsPath = state_.AppDir + "Quorva.dat";
-  LoadDefinitions(state_.DefsPath, state_.UserExt);
+  if (!services_.configDirectory.empty())
+    state_.OwnDefsPath = services_.configDirectory + "/Quorva.dat";
+  LoadPlacedDefinitions(Places(), state_.UserExt);
+  readTexts_ = state_.UserExt;
+  ++definitionsRevision_;
   state_.Category = kAllFiles;
   state_.NeedsRedraw = true;
   for (const std::string& ext : state_.UserExt) model_.list1Rows.push_back(ext + kUserRowSuffix);
+  ++model_.list1Revision;
   model_.list1Selected = 0;
   state_.TopIndex = 0;
   state_.FileCount = files_.NameCount();

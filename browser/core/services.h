@@ -89,6 +89,7 @@ struct Services {
   DriveSystem& drives;
   DirectoryReader& directories;
   std::string programDirectory;  // the directory of the browser's own program file
+  std::string configDirectory;   // the user's own folder for Quorva.dat; "" for none
 };
 
 }  // namespace quorva

@@ -6,6 +6,7 @@
 #include "browser/ui/main_window.h"
 #include "browser/ui/mounted_drives.h"
 #include "platform/application_start.h"
+#include "platform/config_directory.h"
 #include "platform/fatal_error.h"
 #include "platform/fonts.h"
 #include "platform/mount_watcher.h"
@@ -39,6 +40,7 @@ int main(int, char** argv) {
   quorva::ui::CompanionHelpStarter help(programDirectory);
   quorva::platform::MountWatcher mounts;
   quorva::ui::MainWindow window({opener, help, drives, directories, programDirectory,
+                                 quorva::platform::ConfigDirectory(),
                                  [] { QCoreApplication::exit(0); }, &mounts});
   try {
     window.StartUp();

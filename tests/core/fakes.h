@@ -99,8 +99,9 @@ class BrowserFixture {
 
   Browser& Start() { return Start(root.path()); }
   Browser& Start(const std::string& programDirectory) {
-    browser = std::make_unique<Browser>(
-        Services{placer, images, opener, help, drives, directories, programDirectory});
+    browser =
+        std::make_unique<Browser>(Services{placer, images, opener, help, drives, directories,
+                                           programDirectory, root / "config/quorva-explorer"});
     browser->StartUp();
     return *browser;
   }

@@ -33,7 +33,7 @@ class WindowTest : public ::testing::Test {
                      "\"exe\",\"txt\",\"zip\",\"lzh\",\"bmp\",\"jpg\",\"doc\",\"log\"\r\n");
     drives.processDirectory = dir.path();
     window = std::make_unique<MainWindow>(WindowServices{
-        opener, help, drives, directories, programDir.path(), [this] { ++exits; }, mounts});
+        opener, help, drives, directories, programDir.path(), "", [this] { ++exits; }, mounts});
     window->StartUp();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
