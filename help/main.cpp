@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "help/help_window.h"
+#include "help/ui/help_window.h"
 #include "platform/fonts.h"
 #include "platform/prefer_x11.h"
 

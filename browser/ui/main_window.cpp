@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "browser/defs/definition_dialog.h"
+#include "browser/ui/definition_dialog.h"
 #include "browser/ui/category_list.h"
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/directory_list.h"

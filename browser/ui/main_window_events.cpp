@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "browser/defs/definition_dialog.h"
+#include "browser/ui/definition_dialog.h"
 #include "browser/ui/category_list.h"
 #include "browser/ui/directory_list.h"
 #include "browser/ui/drive_box.h"

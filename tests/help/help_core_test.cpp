@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "help/help_events.h"
-#include "help/help_tick.h"
-#include "help/page_table.h"
+#include "help/core/help_events.h"
+#include "help/core/help_tick.h"
+#include "help/core/page_table.h"
 
 namespace quorva::help {
 namespace {

@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "help/help_layout.h"
-#include "help/help_window.h"
-#include "help/label_layout.h"
-#include "help/page_table.h"
-#include "help/text_label.h"
+#include "help/ui/help_layout.h"
+#include "help/ui/help_window.h"
+#include "help/ui/label_layout.h"
+#include "help/core/page_table.h"
+#include "help/ui/text_label.h"
 
 namespace quorva::help {
 namespace {

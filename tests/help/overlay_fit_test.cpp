@@ -12,10 +12,10 @@
 #include <map>
 #include <string>
 
-#include "help/box_texts.h"
-#include "help/help_layout.h"
-#include "help/label_layout.h"
-#include "help/page_table.h"
+#include "help/core/box_texts.h"
+#include "help/ui/help_layout.h"
+#include "help/ui/label_layout.h"
+#include "help/core/page_table.h"
 
 namespace quorva::help {
 namespace {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "help/viewer_icon.h"
+#include "help/ui/viewer_icon.h"
 #include "platform/program_icon.h"
 
 namespace {

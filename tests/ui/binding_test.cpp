@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "browser/defs/definition_dialog.h"
+#include "browser/ui/definition_dialog.h"
 #include "browser/ui/version_dialog.h"
 #include "tests/ui/window_fixture.h"
 

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "browser/defs/definition_dialog.h"
+#include "browser/ui/definition_dialog.h"
 #include "browser/defs/ext_colours.h"
-#include "browser/defs/extension_box.h"
+#include "browser/ui/extension_box.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
 #include "tests/ui/dialog_fixture.h"

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "browser/defs/extension_box.h"
+#include "browser/ui/extension_box.h"
 
 namespace quorva {
 namespace {

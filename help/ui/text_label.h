@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "help/label_layout.h"
+#include "help/ui/label_layout.h"
 
 namespace quorva::help {
 

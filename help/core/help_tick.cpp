@@ -1,6 +1,6 @@
-#include "help/help_tick.h"
+#include "help/core/help_tick.h"
 
-#include "help/page_table.h"
+#include "help/core/page_table.h"
 
 namespace quorva::help {
 

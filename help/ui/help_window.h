@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 
-#include "help/help_state.h"
-#include "help/help_view.h"
-#include "help/page_area.h"
-#include "help/topmost.h"
+#include "help/core/help_state.h"
+#include "help/core/help_view.h"
+#include "help/ui/page_area.h"
+#include "help/core/topmost.h"
 
 class QFrame;
 class QPushButton;

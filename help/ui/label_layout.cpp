@@ -1,9 +1,9 @@
-#include "help/label_layout.h"
+#include "help/ui/label_layout.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 
-#include "help/text_wrap.h"
+#include "help/core/text_wrap.h"
 
 namespace quorva::help {
 

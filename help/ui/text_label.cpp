@@ -1,7 +1,7 @@
-#include "help/text_label.h"
+#include "help/ui/text_label.h"
 
 #include <QPainter>
-#include "help/click.h"
+#include "help/ui/click.h"
 
 namespace quorva::help {
 

@@ -1,4 +1,4 @@
-#include "help/help_window.h"
+#include "help/ui/help_window.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "help/help_events.h"
-#include "help/help_layout.h"
-#include "help/help_tick.h"
-#include "help/line_control.h"
-#include "help/viewer_icon.h"
+#include "help/core/help_events.h"
+#include "help/ui/help_layout.h"
+#include "help/core/help_tick.h"
+#include "help/ui/line_control.h"
+#include "help/ui/viewer_icon.h"
 #include "platform/colours.h"
 #include "platform/x11_stacking.h"
 

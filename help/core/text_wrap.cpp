@@ -1,4 +1,4 @@
-#include "help/text_wrap.h"
+#include "help/core/text_wrap.h"
 
 #include <cstddef>
 

@@ -1,11 +1,11 @@
-#include "browser/defs/definition_dialog.h"
+#include "browser/ui/definition_dialog.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "browser/defs/ext_colours.h"
-#include "browser/defs/extension_box.h"
+#include "browser/ui/extension_box.h"
 #include "platform/colours.h"
 #include "platform/dialog_window.h"
 #include "platform/fatal_error.h"

@@ -1,4 +1,4 @@
-#include "help/line_control.h"
+#include "help/ui/line_control.h"
 
 #include <QPainter>
 

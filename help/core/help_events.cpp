@@ -1,4 +1,4 @@
-#include "help/help_events.h"
+#include "help/core/help_events.h"
 
 namespace quorva::help {
 

@@ -1,4 +1,4 @@
-#include "help/viewer_icon.h"
+#include "help/ui/viewer_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "help/help_view.h"
-#include "help/line_control.h"
-#include "help/picture_box.h"
-#include "help/text_label.h"
+#include "help/core/help_view.h"
+#include "help/ui/line_control.h"
+#include "help/ui/picture_box.h"
+#include "help/ui/text_label.h"
 
 namespace quorva::help {
 

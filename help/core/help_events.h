@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "help/help_state.h"
+#include "help/core/help_state.h"
 
 namespace quorva::help {
 

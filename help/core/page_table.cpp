@@ -1,4 +1,4 @@
-#include "help/page_table.h"
+#include "help/core/page_table.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "help/help_state.h"
-#include "help/help_view.h"
-#include "help/topmost.h"
+#include "help/core/help_state.h"
+#include "help/core/help_view.h"
+#include "help/core/topmost.h"
 
 namespace quorva::help {
 

@@ -1,7 +1,7 @@
-#include "help/picture_box.h"
+#include "help/ui/picture_box.h"
 
 #include <QPainter>
-#include "help/click.h"
+#include "help/ui/click.h"
 
 namespace quorva::help {
 

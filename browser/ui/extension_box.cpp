@@ -1,4 +1,4 @@
-#include "browser/defs/extension_box.h"
+#include "browser/ui/extension_box.h"
 
 #include <algorithm>
 

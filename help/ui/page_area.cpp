@@ -1,8 +1,8 @@
-#include "help/page_area.h"
+#include "help/ui/page_area.h"
 
-#include "help/box_texts.h"
-#include "help/help_layout.h"
-#include "help/page_table.h"
+#include "help/core/box_texts.h"
+#include "help/ui/help_layout.h"
+#include "help/core/page_table.h"
 #include "platform/colours.h"
 #include "platform/program_icon.h"
 
