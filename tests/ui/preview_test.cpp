@@ -2,9 +2,9 @@
 // box, the placeholder otherwise, and the old picture kept when a load fails.
 #include <QBuffer>
 #include <QCheckBox>
-#include <QPlainTextEdit>
 
 #include "browser/ui/picture_box.h"
+#include "browser/ui/text_view.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
@@ -56,7 +56,7 @@ TEST_F(PreviewTest, EachKindOfFileShowsInItsElement) {
 
   Highlight(1);
   EXPECT_EQ(Shown(), "pane text ");
-  EXPECT_EQ(Find<QPlainTextEdit>("Text1")->toPlainText(), u"first\nsecond"_qs);
+  EXPECT_EQ(Find<TextView>("Text1")->Text(), u"first\nsecond"_qs);
 
   Highlight(2);  // a JPEG while the extended view is off
   EXPECT_EQ(Shown(), "pane ");
