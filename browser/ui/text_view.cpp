@@ -116,7 +116,7 @@ QTextLayout& TextView::LayoutOf(int line) {
   std::unique_ptr<QTextLayout>& layout = layouts_[line];
   if (layout) return *layout;
   // The layouts of lines scrolled far away are dropped now and then.
-  if (layouts_.size() > 1024) {
+  if (layouts_.size() > 256) {
     layouts_.clear();
     return LayoutOf(line);
   }

@@ -40,7 +40,8 @@ class TextViewTest : public ::testing::Test {
     old_->setGeometry(0, 0, 221, 181);
     view_->setGeometry(250, 0, 221, 181);
     window_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
 
   void SetText(const std::string& text) {
@@ -148,6 +149,19 @@ TEST_F(TextViewTest, SelectsAndCopiesAsTheTextBox) {
     Both(step.act);
     ExpectAlike(step.name);
   }
+}
+
+// The selection of the box with the focus is drawn in the active colours.
+TEST_F(TextViewTest, FocusedLooksTheSame) {
+  SetText(Sample());
+  Both([](auto* box) { Key(box, Qt::Key_A, Qt::ControlModifier); });
+  const auto focused = [](QAbstractScrollArea* box) {
+    box->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(box->hasFocus());
+    return box->grab().toImage();
+  };
+  EXPECT_EQ(focused(old_), focused(view_));
 }
 
 TEST_F(TextViewTest, ShortAndOddTextsLookAndCopyTheSame) {
