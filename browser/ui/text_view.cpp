@@ -22,10 +22,12 @@ constexpr int kMargin = 4;
 constexpr std::string_view kRareBreaks[] = {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xEF\xB7\x90",
                                             "\xEF\xB7\x91"};
 
-// By the middle bytes of the marks, which memchr finds fast: their lead
-// bytes also begin every replacement character and half-width katakana.
-bool HasRareBreak(std::string_view text) {
-  if (text.size() < 3) return false;
+// Where the rare breaks begin, in order. Found by their middle bytes, which
+// memchr finds fast: their lead bytes also begin every replacement
+// character and half-width katakana.
+std::vector<std::size_t> RareBreaks(std::string_view text) {
+  std::vector<std::size_t> found;
+  if (text.size() < 3) return found;
   const char* end = text.data() + text.size() - 1;  // a middle byte has one after it
   for (const char middle : {'\x80', '\xB7'}) {
     for (const char* at = text.data() + 1;
@@ -33,18 +35,11 @@ bool HasRareBreak(std::string_view text) {
          ++at) {
       const std::string_view mark(at - 1, 3);
       if (std::find(std::begin(kRareBreaks), std::end(kRareBreaks), mark) != std::end(kRareBreaks))
-        return true;
+        found.push_back(std::size_t(at - 1 - text.data()));
     }
   }
-  return false;
-}
-
-std::size_t RareBreakAt(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead != 0xE2 && lead != 0xEF) return 0;
-  for (std::string_view mark : kRareBreaks)
-    if (text.substr(at, mark.size()) == mark) return mark.size();
-  return 0;
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 }  // namespace
@@ -63,11 +58,6 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {
 TextView::~TextView() = default;
 
 void TextView::SetText(std::string_view utf8) {
-  // A small text after a big one gives the big one's memory back.
-  if (text_.capacity() > 2 * utf8.size() + (std::size_t{1} << 16)) {
-    std::string().swap(text_);
-    std::vector<Span>().swap(lines_);
-  }
   text_.assign(utf8);
   IndexLines();
   layouts_.clear();
@@ -83,24 +73,22 @@ void TextView::SetText(std::string_view utf8) {
 void TextView::IndexLines() {
   lines_.clear();
   const std::string_view text(text_);
-  const bool rare = HasRareBreak(text);
+  const std::vector<std::size_t> rare = RareBreaks(text);
+  auto nextRare = rare.begin();
   std::size_t begin = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t breakLength = 0;
-    if (!rare) {
-      const void* feed = std::memchr(text.data() + at, '\n', text.size() - at);
-      if (feed == nullptr) break;
-      at = std::size_t(static_cast<const char*>(feed) - text.data());
-      breakLength = 1;
-    } else if (text[at] == '\n') {
-      breakLength = 1;
-    } else if ((breakLength = RareBreakAt(text, at)) == 0) {
-      ++at;
-      continue;
+  while (true) {
+    const void* feed = std::memchr(text.data() + begin, '\n', text.size() - begin);
+    std::size_t at = feed ? std::size_t(static_cast<const char*>(feed) - text.data()) : text.size();
+    std::size_t breakLength = 1;
+    while (nextRare != rare.end() && *nextRare < begin) ++nextRare;
+    if (nextRare != rare.end() && *nextRare < at) {
+      at = *nextRare;
+      breakLength = 3;
+    } else if (feed == nullptr) {
+      break;
     }
     lines_.push_back({std::uint32_t(begin), std::uint32_t(at)});
-    at += breakLength;
-    begin = at;
+    begin = at + breakLength;
   }
   lines_.push_back({std::uint32_t(begin), std::uint32_t(text.size())});
 }
