@@ -1,6 +1,7 @@
 // Figures for the main window under big inputs, on the offscreen platform:
 // text previews of 4 MiB files, a sparse 1 GiB log and a 100 MB text (beside
-// a file of just the screenful it shows), and a directory of a
+// a file of just the screenful it shows), an idle tick with an extension as
+// long as Quorva.dat allows, and a directory of a
 // million files (QUORVA_BENCH_FILES sets how many) and one of a tenth as many
 // subdirectories. Each figure is the time
 // from the user's action until the window has painted, beside a small case
@@ -87,7 +88,7 @@ class BigInputsBench {
     }
     null_.directory = texts_;
     window_ = std::make_unique<ui::MainWindow>(
-        ui::WindowServices{null_, null_, null_, reader_, dir_.path(), [] {}});
+        ui::WindowServices{null_, null_, null_, reader_, dir_.path(), "", [] {}});
     window_->StartUp();
     window_->show();
     QCoreApplication::processEvents();
@@ -175,6 +176,30 @@ class BigInputsBench {
   std::unique_ptr<ui::MainWindow> window_;
 };
 
+// Idle ticks with the longest extension that Quorva.dat can hold chosen in
+// the category list, beside the same with a short one: the tick compares no
+// texts, so the ratio stays near 1 however long the extension.
+double IdleTickWithExtension(const std::string& ext) {
+  TempDir dir;
+  SaveDefinitions(dir / "Quorva.dat", {"LZH", "AAA", "BBB", "CCC", "DDD", "EEE", ext, "GGG"});
+  NullServices null;
+  null.directory = dir.MakeDir("files");
+  FileSystemDirectoryReader reader;
+  ui::MainWindow window(ui::WindowServices{null, null, null, reader, dir.path(), "", [] {}});
+  window.StartUp();
+  window.Core().CategoryListClick(11);  // the seventh extension's row
+  for (int i = 0; i < 3; ++i) window.Tick();
+  return BestNanoseconds([&] { window.Tick(); }, 20000, 3);
+}
+
+void LongExtension() {
+  const std::string longest(kMaxDefinitionsSize - 64, 'x');
+  auto [slow, plain] = BestInTurn([&] { return IdleTickWithExtension(longest); },
+                                  [&] { return IdleTickWithExtension("FFF"); }, 3);
+  Print("long_extension_idle_tick_us", slow / 1e3);
+  Print("long_extension_idle_tick_ratio", slow / plain);
+}
+
 }  // namespace
 }  // namespace quorva::bench
 
@@ -186,6 +211,7 @@ int main(int argc, char** argv) {
   quorva::bench::BigInputsBench bench;
   bench.TextPreviews();
   bench.HundredMegabytes();
+  quorva::bench::LongExtension();
   bench.ManySubdirectories(count / 10);
   bench.LargeDirectory(count);
 }

@@ -17,8 +17,10 @@
 #include "browser/core/file_source.h"
 #include "browser/core/match_pattern.h"
 #include "browser/core/text_decoding.h"
+#include "browser/core/text_detection.h"
 #include "browser/core/text_file.h"
 #include "platform/posix_directory_reader.h"
+#include "tests/support/japanese_corpus.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::bench {
@@ -42,7 +44,7 @@ void TickIdle() {
   NullServices null;
   null.directory = files;
   FileSystemDirectoryReader reader;
-  Browser browser(Services{null, null, null, null, null, reader, dir.path()});
+  Browser browser(Services{null, null, null, null, null, reader, dir.path(), ""});
   browser.StartUp();
   browser.TogglePreview(true);
   for (int i = 0; i < 3; ++i) browser.RunTick();
@@ -136,6 +138,52 @@ void TextPreview(const TempDir& dir) {
   Print("textpreview_1g_ratio", preview / whole);
 }
 
+// The share of the Japanese corpus (every text in every encoding, and the
+// look-alikes that are no Japanese) whose encoding is guessed right.
+void DetectAccuracy() {
+  long right = 0;
+  long all = 0;
+  for (const auto& sample : testing::CorpusSamples()) {
+    for (const auto& encoding : testing::CorpusEncodings()) {
+      ++all;
+      right += DetectTextEncoding(*testing::Encode(sample.text, encoding)) == encoding.expected;
+    }
+  }
+  for (const auto& miss : testing::NearMisses()) {
+    ++all;
+    right += DetectTextEncoding(miss.bytes) == TextEncoding::kUtf8;
+  }
+  Print("detect_accuracy", static_cast<double>(right) / static_cast<double>(all));
+}
+
+// A preview's worth of the corpus in one encoding, cut at a line end.
+std::string FourMiB(const testing::CorpusEncoding& encoding) {
+  std::string one;
+  for (const auto& text : testing::kJapaneseTexts) one += text.text;
+  one = *testing::Encode(one, encoding);
+  std::string bytes;
+  while (bytes.size() < kTextPreviewLimit) bytes += one;
+  bytes.resize(bytes.rfind('\n', kTextPreviewLimit) + 1);
+  return bytes;
+}
+
+void DecodeEucJp() {
+  const auto& encodings = testing::CorpusEncodings();
+  auto find = [&](TextEncoding wanted) {
+    return *std::find_if(encodings.begin(), encodings.end(),
+                         [&](const auto& e) { return e.expected == wanted; });
+  };
+  const std::string euc = FourMiB(find(TextEncoding::kEucJp));
+  const std::string sjis = FourMiB(find(TextEncoding::kShiftJis));
+  const std::string* volatile eucText = &euc;
+  const std::string* volatile sjisText = &sjis;
+  auto [eucTime, sjisTime] = BestInTurn(
+      [&] { return Elapsed([&] { KeepValue(DecodeTextPreview(*eucText).size()); }); },
+      [&] { return Elapsed([&] { KeepValue(DecodeTextPreview(*sjisText).size()); }); }, 9);
+  Print("decode_sjis_4m_ms", sjisTime / 1e6);
+  Print("decode_eucjp_ratio", eucTime / sjisTime);
+}
+
 }  // namespace
 }  // namespace quorva::bench
 
@@ -148,4 +196,6 @@ int main() {
   TickIdle();
   MatchWorst();
   TextPreview(dir);
+  DetectAccuracy();
+  DecodeEucJp();
 }

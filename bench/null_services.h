@@ -20,6 +20,7 @@ struct NullServices : WindowPlacer, ImageBox, Opener, HelpStarter, DriveSystem {
   bool SetCurrentDrive(const std::string&) override { return true; }
   bool SetCurrentDirectory(const std::string&) override { return true; }
   std::string ProcessDirectory() override { return directory; }
+  void DrivesChanged(const std::vector<Drive>&) override {}
   std::string directory;
 };
 

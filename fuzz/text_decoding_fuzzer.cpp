@@ -1,10 +1,12 @@
-// Any bytes as a text preview: the result is always valid UTF-8 without a
-// CR or a NUL, in lines no longer than the box lays out quickly, so the text
-// box can show it.
+// Any bytes as a text preview, guessed and in every encoding by force: the
+// result is always valid UTF-8 without a CR or a NUL, in lines no longer
+// than the box lays out quickly, so the text box can show it. Any bytes as a
+// file name: UTF-8 for the eye, or the bytes unchanged.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "browser/core/name_text.h"
 #include "browser/core/text_decoding.h"
 
 namespace {
@@ -32,12 +34,23 @@ bool LinesFit(std::string_view s) {
   }
   return true;
 }
-}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text = quorva::DecodeTextPreview({reinterpret_cast<const char*>(data), size});
+void CheckShowable(const std::string& text) {
   if (!ValidUtf8(text) || !LinesFit(text)) __builtin_trap();
   if (text.find('\r') != std::string::npos || text.find('\0') != std::string::npos)
     __builtin_trap();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using quorva::TextEncoding;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckShowable(quorva::DecodeTextPreview(bytes));
+  for (const TextEncoding encoding :
+       {TextEncoding::kUtf8, TextEncoding::kUtf8Bom, TextEncoding::kUtf16Le, TextEncoding::kUtf16Be,
+        TextEncoding::kShiftJis, TextEncoding::kEucJp, TextEncoding::kIso2022Jp})
+    CheckShowable(quorva::DecodeText(bytes, encoding));
+  const std::string name = quorva::ReadableName(bytes);
+  if (name != bytes && !ValidUtf8(name)) __builtin_trap();
   return 0;
 }

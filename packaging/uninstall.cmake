@@ -1,7 +1,7 @@
 # Removes what `cmake --install` put in place, as listed in its manifests,
 # and nothing else. Quorva.dat is kept when it differs from the shipped one:
-# it then holds the user's own extensions. The program directory goes once
-# it is empty. Usage:
+# it then holds the user's own extensions. The folders of the package's own
+# name (the program directory, the documents') go once they are empty. Usage:
 #   cmake -DMANIFESTS=a.txt;b.txt -DSHIPPED_DAT=... -DPROGRAM_DIR_NAME=... -P uninstall.cmake
 foreach(manifest IN LISTS MANIFESTS)
   if(NOT EXISTS "${manifest}")

@@ -94,8 +94,8 @@ std::vector<std::string> BrowsableMountPoints(std::string_view mountInfoText) {
   return points;
 }
 
-std::vector<std::string> BrowsableMountPoints() {
-  std::ifstream file("/proc/self/mountinfo", std::ios::binary);
+std::vector<std::string> ReadBrowsableMountPoints(const char* tablePath) {
+  std::ifstream file(tablePath, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
   auto points = BrowsableMountPoints(text.str());

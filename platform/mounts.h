@@ -23,7 +23,10 @@ bool IsBrowsable(const MountEntry& entry);
 // The mount points to offer, "/" first and always, each once, in mount order.
 std::vector<std::string> BrowsableMountPoints(std::string_view mountInfoText);
 
-// The same for this process, read from /proc/self/mountinfo.
-std::vector<std::string> BrowsableMountPoints();
+inline constexpr const char* kProcessMountTable = "/proc/self/mountinfo";
+
+// The same read from a mount table file, leaving out mount points that are
+// not directories.
+std::vector<std::string> ReadBrowsableMountPoints(const char* tablePath = kProcessMountTable);
 
 }  // namespace quorva::platform

@@ -1,34 +1,17 @@
 #include "platform/picture_loader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QImageReader>
 
 #include "platform/bitmap_reduction.h"
+#include "platform/regular_file.h"
 
 namespace quorva::platform {
 
-namespace {
-
-// Opens the path for reading only when it names a regular file. Without
-// O_NONBLOCK a FIFO put in the picture's place would block the tick until a
-// writer came; a device could be read without end.
-int OpenRegularFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return -1;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-}  // namespace
-
+// Only a regular file: a FIFO put in the picture's place would block the
+// tick until a writer came; a device could be read without end.
 QImage LoadPicture(const std::string& path, QSize box) {
   const int fd = OpenRegularFile(path);
   if (fd < 0) return {};

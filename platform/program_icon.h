@@ -4,7 +4,8 @@
 
 namespace quorva::platform {
 
-// The browser's icon: 32 x 32, drawn here so that nothing has to be shipped.
+// The browser's icon, 32 x 32: the PNG rendered from its SVG drawing at
+// build time and embedded in the program.
 QPixmap ProgramIconPixmap();
 QIcon ProgramIcon();
 

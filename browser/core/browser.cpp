@@ -25,10 +25,15 @@ void Browser::StartUp() {
   state_.AppDir = services_.programDirectory;
   if (!state_.AppDir.ends_with('/')) state_.AppDir.push_back('/');
   state_.DefsPath = state_.AppDir + "Quorva.dat";
-  LoadDefinitions(state_.DefsPath, state_.UserExt);
+  if (!services_.configDirectory.empty())
+    state_.OwnDefsPath = services_.configDirectory + "/Quorva.dat";
+  LoadPlacedDefinitions(Places(), state_.UserExt);
+  readTexts_ = state_.UserExt;
+  ++definitionsRevision_;
   state_.Category = kAllFiles;
   state_.NeedsRedraw = true;
   for (const std::string& ext : state_.UserExt) model_.list1Rows.push_back(ext + kUserRowSuffix);
+  ++model_.list1Revision;
   model_.list1Selected = 0;
   state_.TopIndex = 0;
   state_.FileCount = files_.NameCount();
@@ -44,7 +49,9 @@ void Browser::RunTick() {
   PreviewStep();
 }
 
+// Picking the drive already shown again is no change of drive.
 void Browser::SelectDrive(const std::string& root) {
+  if (root == model_.drive1) return;
   model_.drive1 = root;
   ChangeDrive();
 }
@@ -87,6 +94,26 @@ void Browser::DirectoryContentsChanged() {
   files_.Reread();
   FormDirectoryEntries();
   state_.NeedsRedraw = true;
+}
+
+// A drive mounted or unmounted. The page stays unless the file system under
+// the shown directory changed: then it shows what the path holds now, on the
+// drive that holds it, or moves up as for a vanished directory.
+void Browser::MountsChanged(std::vector<Drive> drives) {
+  if (drives == model_.drives) return;
+  const std::string holder = DriveOf(model_.drives, model_.dir1Path);
+  model_.drives = std::move(drives);
+  services_.drives.DrivesChanged(model_.drives);
+  const std::string drive = DriveOf(model_.drives, model_.dir1Path);
+  const bool underneathChanged = drive != holder;
+  if (underneathChanged || !HasDrive(model_.drives, model_.drive1)) model_.drive1 = drive;
+  if (!underneathChanged) return;
+  if (services_.directories.CanEnter(model_.dir1Path)) {
+    ChangeDirectory();
+    FormDirectoryEntries();
+  } else {
+    EnterNearestAncestor();
+  }
 }
 
 // The shown directory was deleted, renamed away or made unreadable: the list

@@ -4,14 +4,24 @@
 // tick.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "browser/core/browser_state.h"
 #include "browser/core/file_source.h"
 #include "browser/core/main_window_model.h"
 #include "browser/core/services.h"
+#include "browser/defs/definitions_place.h"
 
 namespace quorva {
+
+// Quorva.dat as another browser left it after the dialog had read it.
+struct DefinitionsChange {
+  std::string path;
+  UserExtensions texts;
+};
 
 class Browser {
  public:
@@ -26,11 +36,12 @@ class Browser {
   void RunTick();
 
   // Drives and directories.
-  void SelectDrive(const std::string& root);     // Drive1 changed: ChangeDrive
+  void SelectDrive(const std::string& root);     // Drive1 chosen: ChangeDrive if it changed
   bool EnterDirectory(const std::string& path);  // false: refused, nothing changes
   void ChangeDrive();
   void ChangeDirectory();
-  void DirectoryContentsChanged();  // the shown directory changed on disk
+  void DirectoryContentsChanged();                // the shown directory changed on disk
+  void MountsChanged(std::vector<Drive> drives);  // the drives now mounted
 
   // Categories.
   void CategoryListClick(int row);
@@ -58,8 +69,17 @@ class Browser {
   void CloseVersionDialog();
   // Throws DefinitionsError (the browser then ends, as at start-up).
   UserExtensions LoadDefinitionDialog();
+  // OK: saves the texts, unless the file changed since its texts were last
+  // read (another browser saved meanwhile); then nothing is written and the
+  // change is returned, for the user to choose between the two below. A
+  // file that cannot be read now is no change: the save tells what fails.
   // Throws DefinitionsError when saving fails; UserExt is then unchanged.
-  void AcceptDefinitions(const UserExtensions& texts);
+  std::optional<DefinitionsChange> AcceptDefinitions(const UserExtensions& texts);
+  // Saves the texts over whatever the file holds now. Throws as above.
+  void OverwriteDefinitions(const UserExtensions& texts);
+  // The file's new texts, for the dialog to show; UserExt takes them too,
+  // as when the dialog reads the file.
+  const UserExtensions& TakeFileDefinitions(const DefinitionsChange& change);
   void CancelDefinitions();
 
   const BrowserState& State() const { return state_; }
@@ -78,6 +98,7 @@ class Browser {
   void PreviewStep();
   void ReadTextPreview();
 
+  DefinitionsPlaces Places() const;
   bool EnterNearestAncestor();
   void FormDirectoryEntries();
   // CurrentDir followed by name, into out.
@@ -87,8 +108,18 @@ class Browser {
   BrowserState state_;
   MainWindowModel model_;
   FileSource files_;
-  std::string patternBuffer_;  // the pattern of Category, formed anew each tick
+  // UserExt's revision: it changes whenever the texts are read or saved, so
+  // the tick forms patterns and rows from them only then, and its cost does
+  // not grow with their length.
+  std::uint64_t definitionsRevision_ = 0;
+  UserExtensions readTexts_;  // what the file held when it was last read or saved
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  std::string patternBuffer_;  // the pattern of patternCategory_
+  int patternCategory_ = -1;
+  std::uint64_t patternRevision_ = kNever;
+  std::uint64_t rowsRevision_ = kNever;  // of the category rows
   std::array<std::string, 8> colourPatterns_;
+  std::uint64_t colourRevision_ = kNever;
 };
 
 }  // namespace quorva

@@ -26,6 +26,9 @@ struct BrowserState {
   UserExtensions UserExt;
   std::string AppDir;    // always ends in "/"
   std::string DefsPath;  // AppDir + "Quorva.dat"
+  // The user's own copy, used where DefsPath may not be written; "" when
+  // the user has no configuration folder.
+  std::string OwnDefsPath;
   std::int16_t PreviewMode = NoModeYet;
   std::string CurrentFile;
   bool PreviewOn = false;

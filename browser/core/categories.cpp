@@ -58,14 +58,19 @@ void FormCategoryPattern(int category, const UserExtensions& ext, std::string& o
 }
 
 void Browser::ApplyCategory() {
-  FormCategoryPattern(state_.Category, state_.UserExt, patternBuffer_);
-  files_.SetPattern(patternBuffer_);
+  if (patternCategory_ != state_.Category || patternRevision_ != definitionsRevision_) {
+    FormCategoryPattern(state_.Category, state_.UserExt, patternBuffer_);
+    files_.SetPattern(patternBuffer_);
+    patternCategory_ = state_.Category;
+    patternRevision_ = definitionsRevision_;
+  }
   if (state_.AppliedCategory != state_.Category) state_.TopIndex = 0;
   state_.AppliedCategory = state_.Category;
 }
 
+// Rows formed from unchanged texts would come out the same.
 void Browser::RewriteCategoryTexts() {
-  if (!state_.NeedsRedraw) return;
+  if (!state_.NeedsRedraw || rowsRevision_ == definitionsRevision_) return;
   auto& rows = model_.list1Rows;
   for (int row = 0; row < kCategoryRows; ++row) {
     auto index = static_cast<std::size_t>(row);
@@ -73,6 +78,8 @@ void Browser::RewriteCategoryTexts() {
     if (index == rows.size()) rows.emplace_back();
     FormCategoryText(row, state_.UserExt, rows[index]);
   }
+  rowsRevision_ = definitionsRevision_;
+  ++model_.list1Revision;
 }
 
 void Browser::ReadCategorySelection() {

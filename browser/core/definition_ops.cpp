@@ -4,17 +4,47 @@
 namespace quorva {
 
 UserExtensions Browser::LoadDefinitionDialog() {
-  LoadDefinitions(state_.DefsPath, state_.UserExt);
+  ++definitionsRevision_;  // also when reading fails part way
+  LoadPlacedDefinitions(Places(), state_.UserExt);
+  readTexts_ = state_.UserExt;
   return state_.UserExt;
+}
+
+// Each browser writes all eight texts: saving over another one's newer
+// file would silently undo what it saved.
+std::optional<DefinitionsChange> Browser::AcceptDefinitions(const UserExtensions& texts) {
+  const DefinitionsFiles files = LocateDefinitions(Places());
+  DefinitionsChange change{files.read, {}};
+  try {
+    LoadDefinitions(files.read, change.texts);
+  } catch (const DefinitionsError&) {
+    change.texts = readTexts_;
+  }
+  if (change.texts != readTexts_) return change;
+  OverwriteDefinitions(texts);
+  return std::nullopt;
 }
 
 // The file is written first: when that fails nothing here changes and the
 // dialog, which shows the error, stays open.
-void Browser::AcceptDefinitions(const UserExtensions& texts) {
-  SaveDefinitions(state_.DefsPath, texts);
+void Browser::OverwriteDefinitions(const UserExtensions& texts) {
+  SavePlacedDefinitions(Places(), texts);
   state_.UserExt = texts;
+  readTexts_ = texts;
+  ++definitionsRevision_;
   state_.NeedsRedraw = true;
   state_.StackMode = Normal;
+}
+
+const UserExtensions& Browser::TakeFileDefinitions(const DefinitionsChange& change) {
+  state_.UserExt = change.texts;
+  readTexts_ = change.texts;
+  ++definitionsRevision_;
+  return state_.UserExt;
+}
+
+DefinitionsPlaces Browser::Places() const {
+  return {state_.DefsPath, state_.OwnDefsPath};
 }
 
 void Browser::CancelDefinitions() {

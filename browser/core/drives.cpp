@@ -1,5 +1,6 @@
 #include "browser/core/drives.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace quorva {
@@ -19,6 +20,10 @@ std::string DriveOf(const std::vector<Drive>& drives, const std::string& path) {
     if (IsWithin(path, d.root) && (!best || d.root.size() > best->size())) best = &d.root;
   }
   return best ? *best : std::string();
+}
+
+bool HasDrive(const std::vector<Drive>& drives, const std::string& root) {
+  return std::any_of(drives.begin(), drives.end(), [&](const Drive& d) { return d.root == root; });
 }
 
 }  // namespace quorva

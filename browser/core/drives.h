@@ -10,4 +10,7 @@ namespace quorva {
 // itself or one of its ancestors; empty when none is.
 std::string DriveOf(const std::vector<Drive>& drives, const std::string& path);
 
+// Whether one of the drives has this root.
+bool HasDrive(const std::vector<Drive>& drives, const std::string& root);
+
 }  // namespace quorva

@@ -50,9 +50,12 @@ void Browser::WriteRows() {
 
 // The first user extension that a name ends in gives its colour.
 void Browser::ColourRows() {
-  for (std::size_t k = 0; k < colourPatterns_.size(); ++k) {
-    colourPatterns_[k].assign("*.");
-    colourPatterns_[k].append(state_.UserExt[k]);
+  if (colourRevision_ != definitionsRevision_) {
+    for (std::size_t k = 0; k < colourPatterns_.size(); ++k) {
+      colourPatterns_[k].assign("*.");
+      colourPatterns_[k].append(state_.UserExt[k]);
+    }
+    colourRevision_ = definitionsRevision_;
   }
   for (int i = 0; i < kRowCount; ++i) {
     RowView& row = model_.komoku[static_cast<std::size_t>(i)];

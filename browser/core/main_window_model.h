@@ -49,8 +49,10 @@ struct MainWindowModel {
   std::vector<DirEntryView> dir1Entries;
   std::uint64_t dir1Revision = 0;
 
-  // List1
+  // List1: its rows, and list1Revision, which changes whenever they are
+  // written anew, so an idle tick compares no texts however long they are.
   std::vector<std::string> list1Rows;
+  std::uint64_t list1Revision = 0;
   int list1Selected = -1;
 
   bool check1 = false;  // preview switch

@@ -58,6 +58,9 @@ class DriveSystem {
   virtual bool SetCurrentDirectory(const std::string& path) = 0;
   // The process's current directory at start.
   virtual std::string ProcessDirectory() = 0;
+  // The drives are now these; one that went forgets its kept directory, so
+  // a disk mounted there again opens at its root.
+  virtual void DrivesChanged(const std::vector<Drive>& drives) = 0;
 };
 
 // The visible entries of one directory, raw bytes, in no particular order.
@@ -86,6 +89,7 @@ struct Services {
   DriveSystem& drives;
   DirectoryReader& directories;
   std::string programDirectory;  // the directory of the browser's own program file
+  std::string configDirectory;   // the user's own folder for Quorva.dat; "" for none
 };
 
 }  // namespace quorva

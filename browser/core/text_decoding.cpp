@@ -1,175 +1,133 @@
 #include "browser/core/text_decoding.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+
+#include "browser/core/text_codes.h"
+#include "browser/core/text_detection.h"
+#include "browser/core/text_sink.h"
 
 namespace quorva {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+using Bytes = const std::uint8_t*;
 
-constexpr std::array<std::uint16_t, 60 * 189> kCp932Table = {
-#include "browser/core/cp932_table.inc"
-};
+Bytes Begin(std::string_view s) { return reinterpret_cast<Bytes>(s.data()); }
 
-// Appends one code point as UTF-8; line ends and NUL are handled by the caller.
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+// Any of the byte-to-character encodings, one character at a time, with
+// plain ASCII copied in runs.
+template <CodeStep (*Next)(Bytes, Bytes)>
+std::string DecodeSteps(std::string_view s) {
+  TextSink sink(s.size());
+  const Bytes end = Begin(s) + s.size();
+  for (Bytes p = Begin(s); p != end;) {
+    if (*p < 0x80) {
+      if (kPlainAscii[*p]) {
+        const Bytes run = PlainEnd(p, end);
+        sink.PutPlain(p, static_cast<std::size_t>(run - p));
+        p = run;
+      } else {
+        sink.Put(*p++);
+      }
+      continue;
+    }
+    const CodeStep step = Next(p, end);
+    if (step.kind == StepKind::kCut) break;  // a preview may stop inside a character
+    if (step.kind == StepKind::kBad) {
+      sink.PutWide(kReplacement);
+    } else if constexpr (Next == NextUtf8) {
+      sink.PutWideUtf8(p, step.length);  // already UTF-8
+    } else {
+      sink.PutWide(step.value);
+    }
+    p += step.length;
   }
+  return sink.Take();
 }
 
-// Collects decoded characters, turning CR LF and lone CR into LF and NUL
-// into a visible replacement (a text box would end the text there). A line
-// longer than kLongestPreviewLine characters is broken there.
-class TextSink {
+// ISO-2022-JP: 7-bit bytes whose meaning the last escape sequence sets.
+// JIS-Roman is read as ASCII, as Shift-JIS is: backslashes in paths stay.
+class Iso2022Reader {
  public:
-  explicit TextSink(std::size_t expected) { out_.reserve(expected); }
-  void Put(char32_t c) {
-    if (pendingCr_) {
-      pendingCr_ = false;
-      NewLine();
-      if (c == U'\n') return;
+  explicit Iso2022Reader(std::string_view s) : p_(Begin(s)), end_(p_ + s.size()), sink_(s.size()) {}
+
+  std::string Decode() {
+    while (p_ != end_) {
+      const std::uint8_t b = *p_;
+      if (b == 0x1B) {
+        Escape();
+      } else if (b >= 0x80) {
+        sink_.Put(kReplacement);
+        ++p_;
+      } else if (b <= 0x20 || b == 0x7F) {
+        sink_.Put(b);  // controls and space mean the same in every set
+        ++p_;
+      } else if (set_ == Set::kAscii) {
+        const Bytes run = PlainEnd(p_, end_);
+        sink_.PutPlain(p_, static_cast<std::size_t>(run - p_));
+        p_ = run;
+      } else if (set_ == Set::kKana) {
+        sink_.Put(b <= 0x5F ? 0xFF61u + (b - 0x21u) : kReplacement);
+        ++p_;
+      } else if (!DoubleByte()) {
+        break;  // cut inside a character
+      }
     }
-    if (c == U'\r') {
-      pendingCr_ = true;
-    } else if (c == U'\n') {
-      NewLine();
-    } else {
-      if (column_ == kLongestPreviewLine) NewLine();
-      AppendUtf8(out_, c == 0 ? kReplacement : c);
-      ++column_;
-    }
-  }
-  std::string Take() {
-    if (pendingCr_) out_ += '\n';
-    return std::move(out_);
+    return sink_.Take();
   }
 
  private:
-  void NewLine() {
-    out_ += '\n';
-    column_ = 0;
-  }
+  enum class Set { kAscii, kKana, kJisX0208, kJisX0212 };
 
-  std::string out_;
-  std::size_t column_ = 0;
-  bool pendingCr_ = false;
-};
-
-std::uint8_t Byte(std::string_view s, std::size_t i) {
-  return static_cast<std::uint8_t>(s[i]);
-}
-
-// Length of the UTF-8 sequence at i, 0 when it is not one, or the remaining
-// length when the text ends inside a sequence that was valid so far.
-struct Utf8Step {
-  std::size_t length;
-  char32_t value;
-  bool truncated;
-};
-
-Utf8Step NextUtf8(std::string_view s, std::size_t i) {
-  const std::uint8_t b = Byte(s, i);
-  if (b < 0x80) return {1, b, false};
-  std::size_t n;
-  char32_t value;
-  char32_t min;
-  if (b >= 0xC2 && b <= 0xDF) {
-    n = 2, value = b & 0x1F, min = 0x80;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    n = 3, value = b & 0x0F, min = 0x800;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    n = 4, value = b & 0x07, min = 0x10000;
-  } else {
-    return {0, 0, false};
-  }
-  for (std::size_t k = 1; k < n; ++k) {
-    if (i + k >= s.size()) return {s.size() - i, 0, true};
-    const std::uint8_t t = Byte(s, i + k);
-    if ((t & 0xC0) != 0x80) return {0, 0, false};
-    value = (value << 6) | (t & 0x3F);
-  }
-  if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {0, 0, false};
-  return {n, value, false};
-}
-
-// Whole-text validity: a sequence cut off at the very end still counts as
-// valid, since a preview may stop in the middle of a character.
-bool IsUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const Utf8Step step = NextUtf8(s, i);
-    if (step.length == 0) return false;
-    i += step.length;
-  }
-  return true;
-}
-
-std::string DecodeUtf8(std::string_view s) {
-  TextSink sink(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    const Utf8Step step = NextUtf8(s, i);
-    if (step.truncated) break;
-    if (step.length == 0) {
-      sink.Put(kReplacement);
-      ++i;
-    } else {
-      sink.Put(step.value);
-      i += step.length;
+  void Escape() {
+    struct Known {
+      std::string_view sequence;
+      Set set;
+    };
+    static constexpr Known kKnown[] = {{"\x1B(B", Set::kAscii},     {"\x1B(J", Set::kAscii},
+                                       {"\x1B(I", Set::kKana},      {"\x1B$@", Set::kJisX0208},
+                                       {"\x1B$B", Set::kJisX0208},  {"\x1B$(B", Set::kJisX0208},
+                                       {"\x1B$(D", Set::kJisX0212}};
+    const std::string_view rest(reinterpret_cast<const char*>(p_), end_ - p_);
+    for (const Known& known : kKnown) {
+      if (rest.starts_with(known.sequence)) {
+        set_ = known.set;
+        p_ += known.sequence.size();
+        return;
+      }
     }
+    sink_.Put(0x1B);  // some other escape, as the other decoders show it
+    ++p_;
   }
-  return sink.Take();
-}
 
-bool IsCp932Lead(std::uint8_t b) {
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
-char32_t Cp932Pair(std::uint8_t lead, std::uint8_t trail) {
-  if (trail < 0x40 || trail > 0xFC) return 0;
-  const std::size_t row = lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + 31u;
-  return kCp932Table[row * 189 + (trail - 0x40u)];
-}
-
-// The characters of a CP932 text, or nothing when a byte does not fit.
-std::optional<std::string> DecodeCp932(std::string_view s) {
-  TextSink sink(s.size() + s.size() / 2);
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const std::uint8_t b = Byte(s, i);
-    if (b < 0x80) {
-      sink.Put(b);
-    } else if (b >= 0xA1 && b <= 0xDF) {
-      sink.Put(0xFF61 + (b - 0xA1u));  // half-width katakana
-    } else if (IsCp932Lead(b)) {
-      if (i + 1 == s.size()) break;  // cut off at the end
-      const char32_t c = Cp932Pair(b, Byte(s, ++i));
-      if (c == 0) return std::nullopt;
-      sink.Put(c);
-    } else {
-      return std::nullopt;
+  // False when the text ends after the first byte.
+  bool DoubleByte() {
+    if (p_ + 1 == end_) return false;
+    const std::uint8_t t = p_[1];
+    if (t <= 0x20 || t >= 0x7F) {
+      sink_.Put(kReplacement);
+      ++p_;
+      return true;
     }
+    const unsigned row = *p_ - 0x21u;
+    const unsigned cell = t - 0x21u;
+    const char32_t c = set_ == Set::kJisX0208 ? JisChar(row, cell) : JisX0212Char(row, cell);
+    sink_.Put(c == 0 ? kReplacement : c);
+    p_ += 2;
+    return true;
   }
-  return sink.Take();
-}
+
+  Bytes p_;
+  Bytes end_;
+  TextSink sink_;
+  Set set_ = Set::kAscii;
+};
 
 std::string DecodeUtf16(std::string_view s, bool bigEndian) {
   TextSink sink(s.size());
+  const Bytes b = Begin(s);
   auto unit = [&](std::size_t i) -> char32_t {
-    return bigEndian ? (Byte(s, i) << 8 | Byte(s, i + 1)) : (Byte(s, i + 1) << 8 | Byte(s, i));
+    return bigEndian ? (b[i] << 8 | b[i + 1]) : (b[i + 1] << 8 | b[i]);
   };
   for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
     const char32_t u = unit(i);
@@ -189,19 +147,34 @@ std::string DecodeUtf16(std::string_view s, bool bigEndian) {
   return sink.Take();
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
+std::string_view WithoutMark(std::string_view bytes, std::string_view mark) {
+  return bytes.starts_with(mark) ? bytes.substr(mark.size()) : bytes;
 }
 
 }  // namespace
 
+std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf8Bom:
+      return DecodeSteps<NextUtf8>(WithoutMark(bytes, "\xEF\xBB\xBF"));
+    case TextEncoding::kUtf16Le:
+      return DecodeUtf16(WithoutMark(bytes, "\xFF\xFE"), false);
+    case TextEncoding::kUtf16Be:
+      return DecodeUtf16(WithoutMark(bytes, "\xFE\xFF"), true);
+    case TextEncoding::kShiftJis:
+      return DecodeSteps<NextShiftJis>(bytes);
+    case TextEncoding::kEucJp:
+      return DecodeSteps<NextEucJp>(bytes);
+    case TextEncoding::kIso2022Jp:
+      return Iso2022Reader(bytes).Decode();
+    case TextEncoding::kUtf8:
+      break;
+  }
+  return DecodeSteps<NextUtf8>(bytes);
+}
+
 std::string DecodeTextPreview(std::string_view bytes) {
-  if (StartsWith(bytes, "\xEF\xBB\xBF")) return DecodeUtf8(bytes.substr(3));
-  if (StartsWith(bytes, "\xFF\xFE")) return DecodeUtf16(bytes.substr(2), false);
-  if (StartsWith(bytes, "\xFE\xFF")) return DecodeUtf16(bytes.substr(2), true);
-  if (IsUtf8(bytes)) return DecodeUtf8(bytes);
-  if (auto text = DecodeCp932(bytes)) return std::move(*text);
-  return DecodeUtf8(bytes);
+  return DecodeText(bytes, DetectTextEncoding(bytes));
 }
 
 }  // namespace quorva

@@ -1,13 +1,14 @@
 #pragma once
-// Turns the bytes of a text file into UTF-8 for the preview. A byte-order
-// mark decides; otherwise text that is valid UTF-8 stays as it is, text that
-// is valid Shift-JIS (CP932) is decoded as such, and anything else is read
-// as UTF-8 with U+FFFD for the bytes that do not fit. CR LF and lone CR
-// become LF.
+// Turns the bytes of a text file into UTF-8 for the preview, in the encoding
+// that DetectTextEncoding guesses (UTF-8, UTF-16 with a byte-order mark,
+// Shift-JIS, EUC-JP or ISO-2022-JP). Bytes that do not fit show as U+FFFD.
+// CR LF and lone CR become LF.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "browser/core/text_detection.h"
 
 namespace quorva {
 
@@ -17,5 +18,9 @@ namespace quorva {
 inline constexpr std::size_t kLongestPreviewLine = 1024;
 
 std::string DecodeTextPreview(std::string_view bytes);
+
+// The same in a given encoding; a byte-order mark that the encoding
+// implies is skipped.
+std::string DecodeText(std::string_view bytes, TextEncoding encoding);
 
 }  // namespace quorva

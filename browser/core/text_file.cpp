@@ -1,8 +1,8 @@
 #include "browser/core/text_file.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string_view>
+
+#include "platform/regular_file.h"
 
 namespace quorva {
 namespace {
@@ -24,15 +24,8 @@ void CutToWholeText(std::string& bytes) {
 
 std::string ReadFilePrefix(const std::string& path, std::size_t limit) {
   std::string bytes;
-  // Only a regular file: opening a FIFO would wait for a writer.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return bytes;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return bytes;
   // One byte past the limit tells a cut file from one that just fits.
-  bytes.resize(limit + 1);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (platform::ReadRegularFile(path, limit + 1, bytes) != 0) return {};
   if (bytes.size() > limit) {
     bytes.resize(limit);
     CutToWholeText(bytes);

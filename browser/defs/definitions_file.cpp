@@ -1,20 +1,17 @@
 #include "browser/defs/definitions_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <random>
 #include <string_view>
 #include <utility>
+
+#include "platform/file_saving.h"
+#include "platform/regular_file.h"
 
 namespace quorva {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Quoted(const std::string& path) {
   return "「" + path + "」";
@@ -25,6 +22,7 @@ std::string Quoted(const std::string& path) {
 }
 
 std::string Reason(int error) {
+  if (error == platform::kNotRegularFile) return "通常のファイルではありません";
   return std::strerror(error);
 }
 
@@ -35,14 +33,17 @@ std::string Reason(int error) {
 // between fields are passed over.
 class FieldReader {
  public:
-  FieldReader(std::FILE* file, const std::string& path) : file_(file), path_(path) {}
+  explicit FieldReader(std::string_view bytes) : bytes_(bytes) {
+    // Editors that save UTF-8 may put a byte-order mark in front.
+    if (bytes_.starts_with(kByteOrderMark)) bytes_.remove_prefix(kByteOrderMark.size());
+  }
 
   // False when the file ends before the field begins; a comma just before
   // the end still promises an empty field.
   bool Next(std::string& field) {
     int c = SkipToFieldStart();
     field.clear();
-    if (c == EOF) return !std::exchange(afterLineEnd_, true);
+    if (c == kEnd) return !std::exchange(afterLineEnd_, true);
     if (c == '"') {
       ReadQuoted(field);
     } else {
@@ -52,18 +53,13 @@ class FieldReader {
   }
 
  private:
-  int Get() {
-    const int c = std::getc(file_);
-    if (c == EOF && std::ferror(file_)) Fail(path_, "を読み込めません: " + Reason(errno));
-    return c;
-  }
+  static constexpr int kEnd = -1;
+
+  int Get() { return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_++]) : kEnd; }
 
   // A line end is CR LF, or a lone CR or LF.
   void FinishLineEnd(int c) {
-    if (c == '\r') {
-      const int next = Get();
-      if (next != '\n' && next != EOF) std::ungetc(next, file_);
-    }
+    if (c == '\r' && at_ < bytes_.size() && bytes_[at_] == '\n') ++at_;
   }
 
   int SkipToFieldStart() {
@@ -82,17 +78,17 @@ class FieldReader {
 
   void ReadQuoted(std::string& field) {
     int c = Get();
-    while (c != '"' && c != EOF) {
+    while (c != '"' && c != kEnd) {
       field += static_cast<char>(c);
       c = Get();
     }
     if (c == '"') c = Get();  // what follows the closing quote is dropped
-    while (c != EOF && c != ',' && c != '\r' && c != '\n') c = Get();
+    while (c != kEnd && c != ',' && c != '\r' && c != '\n') c = Get();
     EndSeparator(c);
   }
 
   void ReadUnquoted(int c, std::string& field) {
-    while (c != ',' && c != '\r' && c != '\n' && c != EOF) {
+    while (c != ',' && c != '\r' && c != '\n' && c != kEnd) {
       field += static_cast<char>(c);
       c = Get();
     }
@@ -100,8 +96,8 @@ class FieldReader {
     EndSeparator(c);
   }
 
-  std::FILE* file_;
-  const std::string& path_;
+  std::string_view bytes_;
+  std::size_t at_ = 0;
   bool afterLineEnd_ = true;  // the file's start counts as a line start
 };
 
@@ -114,9 +110,15 @@ std::string Line(const UserExtensions& texts) {
   return line + "\r\n";
 }
 
+std::string LimitText() {
+  return std::to_string(kMaxDefinitionsSize) + " バイト";
+}
+
 // A text that would not read back as itself is refused before anything is
-// written: a quote ends the field early, a line end splits it.
-void RefuseUnwritable(const std::string& path, const UserExtensions& texts) {
+// written: a quote ends the field early, a line end splits it, and a line
+// over the size limit would be refused at the next start.
+void RefuseUnwritable(const std::string& path, const UserExtensions& texts,
+                      const std::string& line) {
   for (std::size_t k = 0; k < texts.size(); ++k) {
     const std::size_t bad = texts[k].find_first_of("\"\r\n");
     if (bad == std::string::npos) continue;
@@ -125,35 +127,19 @@ void RefuseUnwritable(const std::string& path, const UserExtensions& texts) {
     Fail(path, "に保存できません: ﾕｰｻﾞｰ定義" + std::to_string(k + 1) + " の「" + texts[k] + "」に" +
                    name + "は使えません。ファイルは変更していません。");
   }
+  if (line.size() > kMaxDefinitionsSize)
+    Fail(path, "に保存できません: 拡張子が長すぎます (" + std::to_string(line.size()) +
+                   " バイトになり、" + LimitText() + "を超えます)。ファイルは変更していません。");
 }
 
-// A fresh file beside the target, so the rename that replaces it stays on
-// one file system.
-struct Temporary {
-  File file;
-  std::string name;
-};
-
-Temporary CreateTemporary(const std::string& path) {
-  std::random_device seed;
-  std::mt19937_64 random(seed());
-  int error = 0;
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    std::string name = path + ".tmp" + std::to_string(random() % 1000000000);
-    File f(std::fopen(name.c_str(), "wbx"));
-    if (f) return {std::move(f), std::move(name)};
-    error = errno;
-    if (error != EEXIST) break;
-  }
-  Fail(path, "に保存できません: " + Reason(error));
+// A replace would turn a hard link into a file of its own and cannot be made
+// in a folder the user may not write: those are written in place.
+bool MustWriteInPlace(const platform::SaveTarget& target) {
+  return target.exists && (target.links > 1 || !target.folderWritable);
 }
 
-}  // namespace
-
-void LoadDefinitions(const std::string& path, UserExtensions& ext) {
-  File f(std::fopen(path.c_str(), "rb"));
-  if (!f) Fail(path, "を開けません: " + Reason(errno));
-  FieldReader reader(f.get(), path);
+void ParseDefinitions(const std::string& path, std::string_view bytes, UserExtensions& ext) {
+  FieldReader reader(bytes);
   for (std::size_t k = 0; k < ext.size(); ++k) {
     std::string field;
     if (!reader.Next(field)) {
@@ -164,20 +150,36 @@ void LoadDefinitions(const std::string& path, UserExtensions& ext) {
   }
 }
 
-void SaveDefinitions(const std::string& path, const UserExtensions& texts) {
-  RefuseUnwritable(path, texts);
-  const std::string line = Line(texts);
-  Temporary temporary = CreateTemporary(path);
-  auto fail = [&](int error) {
-    std::remove(temporary.name.c_str());
-    Fail(path, "に保存できません: " + Reason(error));
-  };
-  std::FILE* f = temporary.file.get();
-  if (std::fwrite(line.data(), 1, line.size(), f) != line.size() || std::fflush(f) != 0) {
-    fail(errno);
+int WriteLine(const platform::SaveTarget& target, const std::string& line) {
+  if (target.exists && !target.regular) return platform::kNotRegularFile;
+  if (!MustWriteInPlace(target)) {
+    const int error = platform::ReplaceFile(target, line);
+    // Another user's file, or a folder with the sticky bit, takes no
+    // replacement from us; the file itself may still be writable.
+    if (error != EPERM || !target.exists) return error;
   }
-  if (std::fclose(temporary.file.release()) != 0) fail(errno);
-  if (std::rename(temporary.name.c_str(), path.c_str()) != 0) fail(errno);
+  return platform::RewriteInPlace(target.path, line);
+}
+
+}  // namespace
+
+void LoadDefinitions(const std::string& path, UserExtensions& ext) {
+  std::string bytes;
+  // One byte past the limit tells a file that is too large from one that fits.
+  if (int error = platform::ReadRegularFile(path, kMaxDefinitionsSize + 1, bytes))
+    Fail(path, "を開けません: " + Reason(error));
+  if (bytes.size() > kMaxDefinitionsSize)
+    Fail(path, "が大きすぎます: " + LimitText() + "を超えています");
+  ParseDefinitions(path, bytes, ext);
+}
+
+void SaveDefinitions(const std::string& path, const UserExtensions& texts) {
+  const std::string line = Line(texts);
+  RefuseUnwritable(path, texts, line);
+  platform::SaveTarget target;
+  int error = platform::InspectSaveTarget(path, target);
+  if (error == 0) error = WriteLine(target, line);
+  if (error != 0) Fail(path, "に保存できません: " + Reason(error));
 }
 
 }  // namespace quorva

@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "browser/core/name_text.h"
+
 namespace quorva::ui {
 
 inline QByteArray ToBytes(const std::string& text) {
@@ -16,9 +18,11 @@ inline std::string FromBytes(const QByteArray& bytes) {
   return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
-// For display only: bytes that are not UTF-8 show as U+FFFD.
+// For display only: a name in Shift-JIS shows as the text it spells;
+// other bytes that are not UTF-8 show as U+FFFD.
 inline QString DisplayText(const std::string& text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+  const std::string readable = ReadableName(text);
+  return QString::fromUtf8(readable.data(), qsizetype(readable.size()));
 }
 
 }  // namespace quorva::ui

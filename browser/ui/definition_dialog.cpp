@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "browser/defs/ext_colours.h"
+#include "browser/ui/byte_text.h"
 #include "browser/ui/extension_box.h"
 #include "platform/colours.h"
 #include "platform/dialog_window.h"
@@ -123,21 +124,64 @@ void DefinitionDialog::Load(const UserExtensions& texts) {
   text_[0]->setFocus();
 }
 
+UserExtensions DefinitionDialog::Texts() const {
+  UserExtensions texts;
+  for (int k = 0; k < 8; ++k) texts[k] = text_[k]->Bytes();
+  return texts;
+}
+
 // A save that fails leaves Quorva.dat and UserExt as they were; the dialog
 // stays open with what the user typed, so nothing is lost.
 void DefinitionDialog::Accept() {
-  UserExtensions texts;
-  for (int k = 0; k < 8; ++k) texts[k] = text_[k]->Bytes();
   try {
-    browser_.AcceptDefinitions(texts);
+    if (const auto change = browser_.AcceptDefinitions(Texts())) {
+      AskAboutChange(*change);
+      return;
+    }
   } catch (const DefinitionsError& error) {
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                QString::fromUtf8(error.what()), QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    ShowSaveError(error);
     return;
   }
   close();
+}
+
+void DefinitionDialog::Overwrite() {
+  try {
+    browser_.OverwriteDefinitions(Texts());
+  } catch (const DefinitionsError& error) {
+    ShowSaveError(error);
+    return;
+  }
+  close();
+}
+
+void DefinitionDialog::ShowSaveError(const DefinitionsError& error) {
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), QString::fromUtf8(error.what()),
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+// Another browser saved the file after this dialog read it: nothing is
+// written until the user chooses. Cancel goes back to the dialog as it was.
+void DefinitionDialog::AskAboutChange(const DefinitionsChange& change) {
+  const QString text =
+      u"定義ﾌｧｲﾙ「%1」は、この画面を開いた後でほかから書き換えられました。\n"
+      u"入力した拡張子で上書きするか、ﾌｧｲﾙの内容を読み込むかを選んで下さい。"_qs.arg(
+          ui::DisplayText(change.path));
+  auto* box =
+      new QMessageBox(QMessageBox::Question, windowTitle(), text, QMessageBox::NoButton, this);
+  box->setObjectName(u"FileChanged"_qs);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QPushButton* overwrite = box->addButton(u"上書きする"_qs, QMessageBox::AcceptRole);
+  QPushButton* take = box->addButton(u"ﾌｧｲﾙから読み込む"_qs, QMessageBox::ActionRole);
+  QPushButton* cancel = box->addButton(u"ｷｬﾝｾﾙ"_qs, QMessageBox::RejectRole);
+  box->setDefaultButton(cancel);
+  box->setEscapeButton(cancel);
+  connect(overwrite, &QPushButton::clicked, this, &DefinitionDialog::Overwrite);
+  connect(take, &QPushButton::clicked, this,
+          [this, change] { Load(browser_.TakeFileDefinitions(change)); });
+  box->open();
 }
 
 void DefinitionDialog::Cancel() {

@@ -33,7 +33,11 @@ class DefinitionDialog final : public QWidget {
   void BuildButtons();
   void Load(const UserExtensions& texts);
 
+  UserExtensions Texts() const;
   void Accept();
+  void Overwrite();
+  void ShowSaveError(const DefinitionsError& error);
+  void AskAboutChange(const DefinitionsChange& change);
   void Cancel();
 
   Browser& browser_;

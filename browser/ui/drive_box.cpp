@@ -1,5 +1,7 @@
 #include "browser/ui/drive_box.h"
 
+#include <QFocusEvent>
+
 #include "browser/ui/byte_text.h"
 
 namespace quorva::ui {
@@ -28,9 +30,11 @@ void DriveBox::Active() {
   if (onActive) onActive();
 }
 
+// The drop-down list closing hands the focus back to the box it never left:
+// that is no gaining of the focus.
 void DriveBox::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
-  Active();
+  if (event->reason() != Qt::PopupFocusReason) Active();
 }
 
 // Key down and key press arrive here as one event; reporting it once is

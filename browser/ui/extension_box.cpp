@@ -1,5 +1,6 @@
 #include "browser/ui/extension_box.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace quorva {
@@ -7,6 +8,16 @@ namespace quorva {
 namespace {
 bool Refused(QChar c) {
   return c == u'"' || c == u'\r' || c == u'\n';
+}
+
+// The longest start of text that fits in room code units and ends between
+// two whole characters: half a character would be saved as "?".
+QString WholeCharacters(const QString& text, qsizetype room) {
+  if (text.size() <= room) return text;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.setPosition(room);
+  const qsizetype cut = finder.isAtBoundary() ? room : finder.toPreviousBoundary();
+  return text.left(std::max<qsizetype>(0, cut));
 }
 }  // namespace
 
@@ -19,11 +30,14 @@ QString KeptEdit(const QString& before, const QString& after, int typedLimit) {
   while (prefix + suffix < shorter &&
          before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
     ++suffix;
+  // The edit's bounds fall between whole code points.
+  if (prefix > 0 && before[prefix - 1].isHighSurrogate()) --prefix;
+  if (suffix > 0 && before[before.size() - suffix].isLowSurrogate()) --suffix;
   QString inserted = after.mid(prefix, after.size() - prefix - suffix);
   inserted.removeIf(Refused);
   if (typedLimit > 0) {
     const qsizetype untouched = prefix + suffix;
-    inserted.truncate(std::max<qsizetype>(0, typedLimit - untouched));
+    inserted = WholeCharacters(inserted, std::max<qsizetype>(0, typedLimit - untouched));
   }
   return before.left(prefix) + inserted + before.right(suffix);
 }

@@ -5,8 +5,10 @@
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/mounted_drives.h"
+#include "platform/config_directory.h"
 #include "platform/fatal_error.h"
 #include "platform/fonts.h"
+#include "platform/mount_watcher.h"
 #include "platform/mounts.h"
 #include "platform/posix_directory_reader.h"
 #include "platform/prefer_x11.h"
@@ -16,7 +18,7 @@ int main(int argc, char** argv) {
   quorva::platform::PreferX11();
   // The directory the browser opens on is read while Qt starts and the
   // window is built.
-  quorva::ui::MountedDrives drives(quorva::platform::BrowsableMountPoints());
+  quorva::ui::MountedDrives drives(quorva::platform::ReadBrowsableMountPoints());
   quorva::platform::PosixDirectoryReader directories;
   directories.ReadAhead(drives.ProcessDirectory());
   // The menu stays in the window, where the layout has room for it, even
@@ -28,8 +30,10 @@ int main(int argc, char** argv) {
   const std::string programDirectory = quorva::platform::ProgramDirectory();
   quorva::ui::DesktopOpener opener;
   quorva::ui::CompanionHelpStarter help(programDirectory);
-  quorva::ui::MainWindow window(
-      {opener, help, drives, directories, programDirectory, [] { QCoreApplication::exit(0); }});
+  quorva::platform::MountWatcher mounts;
+  quorva::ui::MainWindow window({opener, help, drives, directories, programDirectory,
+                                 quorva::platform::ConfigDirectory(),
+                                 [] { QCoreApplication::exit(0); }, &mounts});
   try {
     window.StartUp();
   } catch (const quorva::DefinitionsError& error) {

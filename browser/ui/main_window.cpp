@@ -60,9 +60,9 @@ MainWindow::MainWindow(WindowServices services)
   move(platform::TwipsPoint(1515, 2640));
 
   placer_ = std::make_unique<StackingPlacer>(this);
-  browser_ = std::make_unique<Browser>(Services{*placer_, *image1_, services_.opener,
-                                                services_.help, services_.drives,
-                                                services_.directories, services_.programDirectory});
+  browser_ = std::make_unique<Browser>(
+      Services{*placer_, *image1_, services_.opener, services_.help, services_.drives,
+               services_.directories, services_.programDirectory, services_.configDirectory});
   watcher_ = new platform::DirectoryWatcher(this);
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");

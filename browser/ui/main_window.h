@@ -24,7 +24,8 @@ class DefinitionDialog;
 }
 namespace quorva::platform {
 class DirectoryWatcher;
-}
+class MountWatcher;
+}  // namespace quorva::platform
 
 namespace quorva::ui {
 
@@ -44,7 +45,10 @@ struct WindowServices {
   DriveSystem& drives;
   DirectoryReader& directories;
   std::string programDirectory;
+  std::string configDirectory;  // the user's own folder for Quorva.dat; "" for none
   std::function<void()> exitProgram;
+  // The drives follow its changes; without one they stay as at start.
+  platform::MountWatcher* mounts = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -121,6 +125,7 @@ class MainWindow : public QMainWindow {
     std::string drive1;
     std::string dir1Path;
     std::uint64_t dir1Revision = 0;
+    std::uint64_t list1Revision = 0;
     std::uint64_t text1Revision = 0;
     bool all = true;  // the first Apply writes everything
   };

@@ -46,7 +46,10 @@ void MainWindow::Apply() {
     applied_.drive1 = model.drive1;
   }
   ApplyDirectories(model);
-  list1_->ShowRows(model.list1Rows);
+  if (applied_.all || model.list1Revision != applied_.list1Revision) {
+    list1_->ShowRows(model.list1Rows);
+    applied_.list1Revision = model.list1Revision;
+  }
   list1_->ShowSelected(model.list1Selected);
   ShowChecked(check1_, model.check1);
   ShowChecked(check2_, model.check2);

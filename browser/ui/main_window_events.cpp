@@ -12,9 +12,11 @@
 #include "browser/ui/directory_list.h"
 #include "browser/ui/drive_box.h"
 #include "browser/ui/main_window.h"
+#include "browser/ui/mounted_drives.h"
 #include "browser/ui/row_label.h"
 #include "browser/ui/version_dialog.h"
 #include "platform/directory_watcher.h"
+#include "platform/mount_watcher.h"
 
 namespace quorva::ui {
 
@@ -45,6 +47,12 @@ void MainWindow::BindEvents() {
   // Not an event of the window's definition: the shown directory changed on disk.
   connect(watcher_, &platform::DirectoryWatcher::changed, this,
           [&core] { core.DirectoryContentsChanged(); });
+  // Nor is this: a drive mounted or unmounted.
+  if (platform::MountWatcher* mounts = services_.mounts) {
+    const auto follow = [&core, mounts] { core.MountsChanged(DrivesAt(mounts->MountPoints())); };
+    connect(mounts, &platform::MountWatcher::changed, this, follow);
+    follow();  // what changed since the drives were first listed, while Qt started
+  }
 }
 
 void MainWindow::OpenDefinitionDialog() {

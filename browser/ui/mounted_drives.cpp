@@ -8,8 +8,14 @@
 
 namespace quorva::ui {
 
-MountedDrives::MountedDrives(std::vector<std::string> mountPoints) {
-  for (std::string& point : mountPoints) drives_.push_back({point, point});
+std::vector<Drive> DrivesAt(const std::vector<std::string>& mountPoints) {
+  std::vector<Drive> drives;
+  for (const std::string& point : mountPoints) drives.push_back({point, point});
+  return drives;
+}
+
+MountedDrives::MountedDrives(const std::vector<std::string>& mountPoints)
+    : drives_(DrivesAt(mountPoints)) {
   const std::string start = ProcessDirectory();
   const std::string drive = DriveOf(drives_, start);
   if (!drive.empty()) current_[drive] = start;
@@ -33,6 +39,11 @@ bool MountedDrives::SetCurrentDirectory(const std::string& path) {
   const std::string drive = DriveOf(drives_, path);
   if (!drive.empty()) current_[drive] = path;
   return true;
+}
+
+void MountedDrives::DrivesChanged(const std::vector<Drive>& drives) {
+  drives_ = drives;
+  std::erase_if(current_, [&](const auto& kept) { return !HasDrive(drives_, kept.first); });
 }
 
 std::string MountedDrives::ProcessDirectory() {

@@ -10,16 +10,20 @@
 
 namespace quorva::ui {
 
+// The drives at these mount points, each labelled with its path.
+std::vector<Drive> DrivesAt(const std::vector<std::string>& mountPoints);
+
 class MountedDrives : public DriveSystem {
  public:
   // Mount points, "/" among them; the drive of the process's directory starts there.
-  explicit MountedDrives(std::vector<std::string> mountPoints);
+  explicit MountedDrives(const std::vector<std::string>& mountPoints);
 
   std::vector<Drive> ListDrives() override;
   std::string CurrentDirectoryOn(const std::string& driveRoot) override;
   bool SetCurrentDrive(const std::string& driveRoot) override;
   bool SetCurrentDirectory(const std::string& path) override;
   std::string ProcessDirectory() override;
+  void DrivesChanged(const std::vector<Drive>& drives) override;
 
  private:
   std::vector<Drive> drives_;

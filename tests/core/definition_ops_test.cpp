@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "tests/core/fakes.h"
+#include "tests/defs/loaded.h"
 
 namespace quorva {
 namespace {
@@ -58,6 +60,69 @@ TEST(DefinitionDialog, AFailedSaveChangesNothing) {
   EXPECT_EQ(f.state().StackMode, Suspended);
   EXPECT_FALSE(f.state().NeedsRedraw);
   EXPECT_EQ(ReadAll(f.state().DefsPath), before);
+}
+
+// Two browsers on one Quorva.dat: A's dialog is open while B saves.
+class TwoBrowsers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    a.Start();
+    b.Start(a.root.path());
+    a.browser->LoadDefinitionDialog();
+  }
+  std::string File() const { return ReadAll(a.state().DefsPath); }
+
+  BrowserFixture a, b;
+  const UserExtensions kTheirs = {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"};
+};
+
+TEST_F(TwoBrowsers, AnUnchangedFileIsSavedAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void(BrowserFixture& a, Browser& b)> meanwhile;
+  } cases[] = {
+      {"nobody else saved", [](BrowserFixture&, Browser&) {}},
+      {"the other saved the same texts",
+       [](BrowserFixture&, Browser& other) { other.AcceptDefinitions(testing::kExtensions); }},
+      // Nothing of another browser's would be undone; the save says what fails.
+      {"the file vanished",
+       [](BrowserFixture& self, Browser&) { std::filesystem::remove(self.state().DefsPath); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    c.meanwhile(a, *b.browser);
+    EXPECT_EQ(a.browser->AcceptDefinitions(kEdited), std::nullopt) << c.name;
+    EXPECT_EQ(testing::Loaded(a.state().DefsPath), kEdited) << c.name;
+    SaveDefinitions(a.state().DefsPath, testing::kExtensions);
+  }
+}
+
+TEST_F(TwoBrowsers, OkAfterTheOtherSavedWritesNothingAndTellsWhatTheFileHolds) {
+  b.browser->AcceptDefinitions(kTheirs);
+  const std::string theirs = File();
+  a.browser->SuspendStacking();
+  const auto change = a.browser->AcceptDefinitions(kEdited);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->path, a.state().DefsPath);
+  EXPECT_EQ(change->texts, kTheirs);
+  EXPECT_EQ(File(), theirs);
+  EXPECT_EQ(a.state().UserExt, testing::kExtensions);
+  EXPECT_EQ(a.state().StackMode, Suspended);
+
+  a.browser->OverwriteDefinitions(kEdited);
+  EXPECT_EQ(testing::Loaded(a.state().DefsPath), kEdited);
+  EXPECT_EQ(a.state().UserExt, kEdited);
+  EXPECT_EQ(a.state().StackMode, Normal);
+}
+
+TEST_F(TwoBrowsers, TakingTheFilesTextsMakesThemTheOnesAnOkCompares) {
+  b.browser->AcceptDefinitions(kTheirs);
+  const auto change = a.browser->AcceptDefinitions(kEdited);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(a.browser->TakeFileDefinitions(*change), kTheirs);
+  EXPECT_EQ(a.state().UserExt, kTheirs);
+  EXPECT_EQ(a.browser->AcceptDefinitions(kEdited), std::nullopt);
+  EXPECT_EQ(testing::Loaded(a.state().DefsPath), kEdited);
 }
 
 TEST(DefinitionDialog, LoadOfAVanishedFileIsAnError) {

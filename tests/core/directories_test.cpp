@@ -115,6 +115,20 @@ TEST_F(Directories, ADriveThatCannotBeEnteredKeepsThePage) {
   EXPECT_EQ(f.Caption(0), " f000.txt");
 }
 
+// The selector reports every pick, the drive already shown among them: that
+// is no change of drive, so the page, its colours and the suspension stay.
+TEST_F(Directories, PickingTheShownDriveAgainChangesNothing) {
+  f.browser->DriveSelectorActive();
+  const BrowserState before = f.state();
+  f.browser->SelectDrive(f.model().drive1);
+  EXPECT_EQ(f.state().StackMode, Suspended);
+  EXPECT_EQ(f.state().TopIndex, before.TopIndex);
+  EXPECT_EQ(f.state().SelectedRow, before.SelectedRow);
+  EXPECT_EQ(f.state().NeedsRedraw, before.NeedsRedraw);
+  EXPECT_TRUE(f.drives.calls.empty());
+  EXPECT_TRUE(f.directories.reads.empty());
+}
+
 TEST_F(Directories, LeavingAMountedDriveMovesTheSelectorToTheDriveBelow) {
   f.drives.drives = {{"/", "/"}, {f.files, "files"}};
   f.Start();  // stands on the drive "files"

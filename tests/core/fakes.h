@@ -60,6 +60,7 @@ struct FakeDrives : DriveSystem {
     return true;
   }
   std::string ProcessDirectory() override { return processDirectory; }
+  void DrivesChanged(const std::vector<Drive>&) override { calls.push_back("drives"); }
 };
 
 // The real file system, except for directories named unenterable; records
@@ -98,8 +99,9 @@ class BrowserFixture {
 
   Browser& Start() { return Start(root.path()); }
   Browser& Start(const std::string& programDirectory) {
-    browser = std::make_unique<Browser>(
-        Services{placer, images, opener, help, drives, directories, programDirectory});
+    browser =
+        std::make_unique<Browser>(Services{placer, images, opener, help, drives, directories,
+                                           programDirectory, root / "config/quorva-explorer"});
     browser->StartUp();
     return *browser;
   }

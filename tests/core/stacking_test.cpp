@@ -65,7 +65,7 @@ TEST_F(Stacking, EventsFromEveryMode) {
        [](Browser& b) { b.AcceptDefinitions(testing::kExtensions); },
        Normal,
        {}},
-      {"SelectDrive", [](Browser& b) { b.SelectDrive("/"); }, Normal, {}},
+      {"SelectDrive", [](Browser& b) { b.SelectDrive("/media/usb"); }, Normal, {}},
   };
   struct From {
     const char* name;

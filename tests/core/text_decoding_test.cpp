@@ -57,8 +57,46 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"long_line_of_wide_characters", Repeated("あ", 1025),
                                  Repeated("あ", 1024) + "\nあ"},
                       DecodeCase{"long_line_of_nul", std::string(1500, '\0'),
-                                 Repeated("\uFFFD", 1024) + "\n" + Repeated("\uFFFD", 476)}),
+                                 Repeated("\uFFFD", 1024) + "\n" + Repeated("\uFFFD", 476)},
+                      // "日本語の" in EUC-JP, half-width "ｶﾅ" after 0x8E, and JIS X 0212's
+                      // "丂" after 0x8F.
+                      DecodeCase{"euc_jp", "\xC6\xFC\xCB\xDC\xB8\xEC\xA4\xCE \x8E\xB6\x8E\xC5",
+                                 "日本語の ｶﾅ"},
+                      DecodeCase{"euc_jp_supplementary",
+                                 "\xA4\xCF\xA4\xA4\x8F\xB0\xA1\xA4\xC7\xA4\xB9", "はい丂です"},
+                      // ISO-2022-JP: JIS X 0208 between escapes, JIS-Roman read as ASCII, and
+                      // the half-width katakana set.
+                      DecodeCase{"iso2022jp",
+                                 "\x1B$B$3$s$K$A$O\x1B(B a\\b \x1B(J~\x1B(I6E\x1B(B\r\n",
+                                 "こんにちは a\\b ~ｶﾅ\n"},
+                      DecodeCase{"iso2022jp_old_escape", "\x1B$@F|K\\\x1B(B", "日本"},
+                      // Terminal output in a log: escapes back to ASCII alone are no
+                      // ISO-2022-JP.
+                      DecodeCase{"terminal_escapes", "\x1B[31mred\x1B(B\x1B[m",
+                                 "\x1B[31mred\x1B(B\x1B[m"},
+                      // Broken text: an unknown escape stays as it is, a character cut at
+                      // the end is left out.
+                      DecodeCase{"iso2022jp_broken", "\x1B$BF|\x1B$ZK\\\x1B(B\x1B$BF",
+                                 "日\x1Bぺ本"},
+                      // One U+FFFD where bytes do not fit, the rest as written.
+                      DecodeCase{"shift_jis_broken",
+                                 "\x82\xb1\x82\xea\x82\xcd\xFF\x93\xfa\x96\x7b\x82\xc5\x82\xb7",
+                                 "これは\uFFFD日本です"},
+                      DecodeCase{"euc_jp_broken",
+                                 "\xA4\xB3\xA4\xEC\xA4\xCF\xFF\xC6\xFC\xCB\xDC\xA4\xC7\xA4\xB9",
+                                 "これは\uFFFD日本です"},
+                      DecodeCase{"utf8_broken_stays_utf8", "日本語\x93です", "日本語\uFFFDです"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(DecodeText, EachDecoderReadsItsOwnEncodingOnly) {
+  // One text whichever decoder the guess chose, each skipping only its own mark.
+  EXPECT_EQ(DecodeText("\xFF\xFE\x42\x30", TextEncoding::kUtf16Le), "あ");
+  EXPECT_EQ(DecodeText("\x30\x42", TextEncoding::kUtf16Be), "あ");
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBF\xE3\x81\x82", TextEncoding::kUtf8Bom), "あ");
+  EXPECT_EQ(DecodeText("\xA4\xA2", TextEncoding::kEucJp), "あ");
+  EXPECT_EQ(DecodeText("\xA4\xA2", TextEncoding::kShiftJis), "､｢");
+  EXPECT_EQ(DecodeText("\x1B$B$\"", TextEncoding::kIso2022Jp), "あ");
+}
 
 }  // namespace
 }  // namespace quorva

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "tests/support/temp_dir.h"
 
@@ -53,6 +56,33 @@ TEST(ReadFilePrefix, WhatIsNotARegularFileGivesNothing) {
   std::filesystem::create_symlink("/dev/zero", dir / "zero.log");
   for (const std::string& path : {dir / "missing", dir.path(), fifo, dir / "zero.log"})
     EXPECT_EQ(ReadFilePrefix(path, 8), "") << path;
+}
+
+// A file checked by name and then opened by name loses this race: the link
+// flips to the FIFO in between and the open waits for a writer for good.
+TEST(ReadFilePrefix, ALinkFlippingBetweenAFileAndAFifoNeverBlocks) {
+  TempDir dir;
+  dir.Write("real.txt", "text\n");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  const std::string link = dir / "flip.txt";
+  const std::string next = dir / "flip.next";
+  std::atomic<bool> stop = false;
+  std::thread flipper([&] {
+    for (bool toPipe = false; !stop; toPipe = !toPipe) {
+      std::filesystem::remove(next);
+      std::filesystem::create_symlink(toPipe ? "pipe" : "real.txt", next);
+      std::rename(next.c_str(), link.c_str());
+    }
+  });
+  int read = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string got = ReadFilePrefix(link, 64);
+    EXPECT_TRUE(got.empty() || got == "text\n") << got;
+    read += !got.empty();
+  }
+  stop = true;
+  flipper.join();
+  EXPECT_GT(read, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "browser/defs/definitions_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {" A ", "B", "C", "D", "E", "F", "G", "H"}},
         ReadCase{"trailing_spaces_of_unquoted_dropped", "A  ,B,C,D,E,F,G,H", kAh},
         ReadCase{"junk_after_closing_quote_skipped", "\"A\"xyz,\"B\" ,C,D,E,F,G,H", kAh},
+        // Editors that save UTF-8 may put a byte-order mark in front.
+        ReadCase{"byte_order_mark_skipped",
+                 "\xEF\xBB\xBF\"exe\",B,C,D,E,F,G,H",
+                 {"exe", "B", "C", "D", "E", "F", "G", "H"}},
+        ReadCase{"size_limit_fits", "A,B,C,D,E,F,G,H" + std::string(kMaxDefinitionsSize - 15, ' '),
+                 kAh},
         ReadCase{"more_than_eight_fields", "A,B,C,D,E,F,G,H,I,J\r\n", kAh},
         ReadCase{"empty_fields", "\"\",,C,D,E,F,G,", {"", "", "C", "D", "E", "F", "G", ""}},
         // A quote inside a text ends the field there: the rest up to the next
@@ -89,7 +96,12 @@ TEST(LoadDefinitions, FailuresNameTheFileAndWhatWentWrong) {
       {"empty", dir.Write("empty.dat", ""), "0 個"},
       {"short", dir.Write("short.dat", "\"A\",\"B\",\"C\"\r\n"), "3 個"},
       {"directory", dir.MakeDir("dir.dat"), "dir.dat"},
+      // Opened without waiting for a writer.
+      {"fifo", dir / "fifo.dat", "通常のファイルではありません"},
+      {"too large", dir.Write("large.dat", "\"a\"" + std::string(kMaxDefinitionsSize, ',')),
+       "大きすぎます"},
   };
+  ASSERT_EQ(::mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
   for (const auto& c : cases) {
     UserExtensions ext = kInitial;
     try {
@@ -117,14 +129,25 @@ TEST(SaveDefinitions, RefusesTextsThatWouldNotReadBackAndKeepsTheFile) {
   TempDir dir;
   const std::string path = dir / "Quorva.dat";
   SaveDefinitions(path, kInitial);
-  for (const char* bad : {"a\"b", "a\rb", "a\nb"}) {
+  const struct {
+    std::string text;
+    const char* fragment;
+  } cases[] = {
+      {"a\"b", "ﾕｰｻﾞｰ定義5"},
+      {"a\rb", "ﾕｰｻﾞｰ定義5"},
+      {"a\nb", "ﾕｰｻﾞｰ定義5"},
+      // The next start would refuse a file this large.
+      {std::string(kMaxDefinitionsSize, 'x'), "長すぎます"},
+  };
+  for (const auto& c : cases) {
     UserExtensions texts = kInitial;
-    texts[4] = bad;
+    texts[4] = c.text;
     try {
       SaveDefinitions(path, texts);
-      ADD_FAILURE() << "saved " << bad;
+      ADD_FAILURE() << "saved " << c.text.substr(0, 8);
     } catch (const DefinitionsError& e) {
-      EXPECT_NE(std::string(e.what()).find("ﾕｰｻﾞｰ定義5"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
     EXPECT_EQ(testing::Loaded(path), kInitial);
   }

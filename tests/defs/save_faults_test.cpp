@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -24,24 +25,30 @@ using testing::TempDir;
 const UserExtensions& kOld = testing::kInitialTexts;
 const UserExtensions kNew = {"exe", "txt", "zip", "a-much-longer-text", "", "x", "y", "z"};
 
+// Also through a link, whose target is replaced in its own folder.
 TEST(SaveFaults, AKilledSaveLeavesTheOldOrTheNewTexts) {
   TempDir dir;
-  const std::string path = dir / "Quorva.dat";
-  SaveDefinitions(path, kOld);
+  const std::string plain = dir / "Quorva.dat";
+  const std::string link = dir / "link.dat";
+  SaveDefinitions(plain, kOld);
+  std::filesystem::create_symlink("Quorva.dat", link);
   std::mt19937 random(20261220);
   std::uniform_int_distribution<int> delay_us(0, 3000);
-  for (int round = 0; round < 200; ++round) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (bool flip = false;; flip = !flip) SaveDefinitions(path, flip ? kOld : kNew);
+  for (const std::string& path : {plain, link}) {
+    for (int round = 0; round < 150; ++round) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        for (bool flip = false;; flip = !flip) SaveDefinitions(path, flip ? kOld : kNew);
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      const UserExtensions now = testing::Loaded(path);
+      ASSERT_TRUE(now == kOld || now == kNew) << path << " round " << round << ": damaged file";
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    const UserExtensions now = testing::Loaded(path);
-    ASSERT_TRUE(now == kOld || now == kNew) << "round " << round << ": damaged file";
   }
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 // A small file system of our own, so that it can be filled or made read-only.

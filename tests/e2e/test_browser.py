@@ -196,21 +196,29 @@ class BrowserTest(unittest.TestCase):
             press()
             self.assertEqual(self.proc.wait(10), 0)
 
-    def test_missing_definitions_file_is_reported_before_the_window_shows(self):
-        programs = os.path.join(self.tmp, "programs")
-        os.makedirs(programs)
-        shutil.copy(os.path.join(BIN, "Quorva11"), programs)
-        self.proc = self.x.start([os.path.join(programs, "Quorva11")], cwd=self.dir)
-        box = self.x.wait_for_window("Quorva11")
-        self.assertEqual(self.x.find_windows(TITLE), [])
-        # The message box takes Return once it has the focus.
-        def closed():
-            self.x.run(["xdotool", "windowactivate", "--sync", str(box), "key", "Return"])
-            return self.proc.poll() is not None
-        self.x.wait_for(closed, 10, "the message box did not close")
-        _, err = self.proc.communicate(timeout=10)
-        self.assertEqual(self.proc.returncode, 1)
-        self.assertIn(os.path.join(programs, "Quorva.dat").encode(), err)
+    def test_a_missing_or_oversized_definitions_file_is_reported_before_the_window_shows(self):
+        cases = (("missing", None, b"No such file"),
+                 ("oversized", b'"exe",' * 12000, "大きすぎます".encode()))
+        for name, content, reason in cases:
+            with self.subTest(name):
+                programs = os.path.join(self.tmp, name)
+                os.makedirs(programs)
+                shutil.copy(os.path.join(BIN, "Quorva11"), programs)
+                if content is not None:
+                    with open(os.path.join(programs, "Quorva.dat"), "wb") as f:
+                        f.write(content)
+                self.proc = self.x.start([os.path.join(programs, "Quorva11")], cwd=self.dir)
+                box = self.x.wait_for_window("Quorva11")
+                self.assertEqual(self.x.find_windows(TITLE), [])
+                # The message box takes Return once it has the focus.
+                def closed():
+                    self.x.run(["xdotool", "windowactivate", "--sync", str(box), "key", "Return"])
+                    return self.proc.poll() is not None
+                self.x.wait_for(closed, 10, "the message box did not close")
+                _, err = self.proc.communicate(timeout=10)
+                self.assertEqual(self.proc.returncode, 1)
+                self.assertIn(os.path.join(programs, "Quorva.dat").encode(), err)
+                self.assertIn(reason, err)
 
 
 if __name__ == "__main__":

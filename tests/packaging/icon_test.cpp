@@ -1,5 +1,5 @@
-// The theme icons a desktop shows in its menu are the pictures the two
-// programs draw for their own windows.
+// The icons the two programs give their windows are the SVG drawings that
+// the desktop's menu shows too.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -24,8 +24,8 @@ QImage RenderSvg(const QString& path, int size) {
   return image;
 }
 
-// Pixels whose colour or coverage differ by more than a rounding of the
-// anti-aliased edges.
+// Pixels whose colour or coverage differ by more than the rounding of a
+// stored PNG's edges.
 int DifferingPixels(const QImage& a, const QImage& b) {
   int count = 0;
   for (int y = 0; y < a.height(); ++y) {
@@ -39,7 +39,7 @@ int DifferingPixels(const QImage& a, const QImage& b) {
   return count;
 }
 
-TEST(ThemeIcon, SvgMatchesTheWindowIcon) {
+TEST(WindowIcon, IsTheSvgDrawing) {
   const struct {
     const char* svg;
     QPixmap drawn;
@@ -52,9 +52,7 @@ TEST(ThemeIcon, SvgMatchesTheWindowIcon) {
     const QImage drawn = c.drawn.toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(drawn.size(), QSize(32, 32));
     const QImage svg = RenderSvg(QUORVA_ICON_DIR "/" + QString(c.svg), drawn.width());
-    // The viewer's question mark is a hinted glyph; the outline in the SVG
-    // is not, which leaves a few pixels of its edge apart.
-    EXPECT_LE(DifferingPixels(drawn, svg), 16);
+    EXPECT_EQ(DifferingPixels(drawn, svg), 0);
   }
 }
 

@@ -17,7 +17,7 @@ BUILD = os.environ["QUORVA_BUILD_DIR"]
 SOURCE = os.environ["QUORVA_SOURCE_DIR"]
 CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")
 SHIPPED_DAT = os.path.join(SOURCE, "data", "Quorva.dat")
-COMPONENTS = ("program", "desktop")
+COMPONENTS = ("program", "desktop", "doc")
 ENTRIES = {"org.quorva.quorva11.desktop": "Quorva11", "org.quorva.qhelp.desktop": "QHelp"}
 
 
@@ -120,9 +120,12 @@ class InstallTest(unittest.TestCase):
                 header = f.read(24)
             self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
             self.assertEqual(struct.unpack(">II", header[16:24]), (32, 32))
-        out = run(["appstreamcli", "validate", "--no-net", "--pedantic",
-                   self.path("share", "metainfo", "org.quorva.quorva11.metainfo.xml")])
-        self.assertIn("Validation was successful", out)
+        # Also with the network allowed: the metadata holds no address that
+        # could fail to answer.
+        for net in (["--no-net"], []):
+            out = run(["appstreamcli", "validate", *net, "--pedantic",
+                       self.path("share", "metainfo", "org.quorva.quorva11.metainfo.xml")])
+            self.assertIn("Validation was successful", out)
 
     def test_launcher_reached_through_a_link_starts_the_installed_program(self):
         # Without its Quorva.dat the program names the file it looked for,
@@ -171,6 +174,7 @@ class InstallTest(unittest.TestCase):
                     expected.insert(0, "lib/quorva-explorer/Quorva.dat")
                 self.assertEqual(left, expected)
                 self.assertEqual(os.path.isdir(self.program_dir), changed)
+                self.assertFalse(os.path.exists(self.path("share", "doc", "quorva-explorer")))
                 shutil.rmtree(self.prefix)
 
 

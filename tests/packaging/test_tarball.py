@@ -1,6 +1,6 @@
-"""The CPack tarball: it holds the program directory with its launchers,
-unpacks anywhere, and the browser runs from there, finding Quorva.dat and
-the help viewer beside itself."""
+"""The CPack tarball: it holds the program directory with its launchers and
+the documents, unpacks anywhere, and the browser runs from there, finding
+Quorva.dat and the help viewer beside itself."""
 
 import glob
 import os
@@ -45,7 +45,10 @@ class TarballTest(unittest.TestCase):
         files = sorted(os.path.relpath(os.path.join(d, n), self.top)
                        for d, _, names in os.walk(self.top) for n in names)
         self.assertEqual(files, ["bin/QHelp", "bin/Quorva11", "lib/quorva-explorer/QHelp",
-                                 "lib/quorva-explorer/Quorva.dat", "lib/quorva-explorer/Quorva11"])
+                                 "lib/quorva-explorer/Quorva.dat", "lib/quorva-explorer/Quorva11",
+                                 "share/doc/quorva-explorer/LICENSE",
+                                 "share/doc/quorva-explorer/README.md",
+                                 "share/man/man1/QHelp.1.gz", "share/man/man1/Quorva11.1.gz"])
         dat = os.path.join(self.top, "lib", "quorva-explorer", "Quorva.dat")
         with open(dat, "rb") as f, open(os.path.join(SOURCE, "data", "Quorva.dat"), "rb") as shipped:
             self.assertEqual(f.read(), shipped.read())

@@ -10,11 +10,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "browser/ui/definition_dialog.h"
 #include "browser/defs/ext_colours.h"
+#include "browser/ui/definition_dialog.h"
 #include "browser/ui/extension_box.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "tests/defs/loaded.h"
 #include "tests/ui/dialog_fixture.h"
 
 namespace quorva {
@@ -206,6 +207,52 @@ TEST_F(DefinitionDialogTest, AFailedSaveSaysWhyAndKeepsTheDialogOpen) {
   EXPECT_EQ(dialog->TextBox(1)->text(), u"EXE"_qs);
   EXPECT_EQ(browser->State().UserExt[0], "LZH");
   EXPECT_EQ(browser->State().StackMode, Suspended);
+}
+
+QPushButton* ButtonOf(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* button : box->buttons())
+    if (button->text() == text) return qobject_cast<QPushButton*>(button);
+  return nullptr;
+}
+
+// Another browser saved Quorva.dat while this dialog was open: OK asks
+// before anything is overwritten, and each answer does what it says.
+TEST_F(DefinitionDialogTest, OkAfterAnotherBrowserSavedAsksFirst) {
+  const UserExtensions theirs = {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"};
+  const struct {
+    QString answer;
+    bool dialogOpen;
+    QString text1;        // Text1 afterwards
+    std::string fileExt;  // the file's first text afterwards
+  } cases[] = {
+      {u"上書きする"_qs, false, u"EXE"_qs, "EXE"},
+      {u"ﾌｧｲﾙから読み込む"_qs, true, u"B1"_qs, "B1"},
+      {u"ｷｬﾝｾﾙ"_qs, true, u"EXE"_qs, "B1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer.toStdString());
+    SaveDefinitions(DefsPath(), testing::kExtensions);
+    Open();
+    Type(1, u"EXE"_qs);
+    SaveDefinitions(DefsPath(), theirs);
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    auto* box = dialog->findChild<QMessageBox*>(u"FileChanged"_qs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->text().contains(QString::fromStdString(DefsPath())));
+    EXPECT_EQ(testing::Loaded(DefsPath()), theirs);
+    QPushButton* button = ButtonOf(box, c.answer);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    DiscardClosed();
+    EXPECT_EQ(!dialog.isNull() && dialog->isVisible(), c.dialogOpen);
+    if (c.dialogOpen) {
+      EXPECT_EQ(dialog->TextBox(1)->text(), c.text1);
+    }
+    EXPECT_EQ(testing::Loaded(DefsPath())[0], c.fileExt);
+    if (dialog) dialog->close();
+    DiscardClosed();
+  }
 }
 
 TEST_F(DefinitionDialogTest, AFileThatCannotBeReadEndsTheBrowserWithTheReason) {

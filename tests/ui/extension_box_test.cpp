@@ -33,6 +33,10 @@ const EditCase kEdits[] = {
     {"a paste is cut at the limit", 4, "L", 0, "", "ZHZZ", "LZHZ"},
     {"a paste into a full box adds nothing", 4, "LZHX", 0, "", "A", "LZHX"},
     {"wide characters count one each", 4, "", 0, "", "拡張子です", "拡張子で"},
+    // A character outside the Japanese sets takes two places, and is never cut in half.
+    {"a paste stops before a character that does not fit", 4, "", 0, "", "abc😀", "abc"},
+    {"a character that fits whole is kept", 4, "", 0, "", "ab😀c", "ab😀"},
+    {"a combining mark stays with its letter", 4, "", 0, "", "abce\u0301", "abc"},
 };
 
 void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
@@ -62,6 +66,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtensionBoxEdits, ::testing::ValuesIn(kEdits),
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;
                          });
+
+// Replacing a loaded character outside the Japanese sets by another one:
+// both share their first half, which the kept text may not keep alone.
+TEST(KeptEdit, NeverKeepsHalfACharacter) {
+  EXPECT_EQ(KeptEdit(u"ab😀c"_qs, u"ab😁c"_qs, 4), u"abc"_qs);
+  EXPECT_EQ(KeptEdit(u"ab😀c"_qs, u"ab😁c"_qs, 0), u"ab😁c"_qs);
+}
 
 TEST(ExtensionBox, TypingInTheMiddleKeepsTheCursorWhereTheRefusedTextWouldGo) {
   ExtensionBox box(4, nullptr);

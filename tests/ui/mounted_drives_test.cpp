@@ -36,6 +36,28 @@ TEST(MountedDrives, EachDriveKeepsItsOwnCurrentDirectory) {
   std::filesystem::current_path(old);
 }
 
+// A disk unmounted and mounted again may be another disk: it opens at its root.
+TEST(MountedDrives, ADriveThatWentForgetsItsDirectoryAndANewOneKeepsItsOwn) {
+  const auto old = std::filesystem::current_path();
+  testing::TempDir disk, usb;
+  const std::string onDisk = disk.MakeDir("a");
+  const std::string onUsb = usb.MakeDir("b");
+  std::filesystem::current_path("/");
+  MountedDrives drives({"/", disk.path()});
+  ASSERT_TRUE(drives.SetCurrentDirectory(onDisk));
+
+  drives.DrivesChanged(DrivesAt({"/", usb.path()}));
+  EXPECT_EQ(drives.ListDrives(), DrivesAt({"/", usb.path()}));
+  ASSERT_TRUE(drives.SetCurrentDirectory(onUsb));
+  EXPECT_EQ(drives.CurrentDirectoryOn(usb.path()), onUsb);
+  EXPECT_EQ(drives.CurrentDirectoryOn("/"), "/");
+
+  drives.DrivesChanged(DrivesAt({"/", disk.path(), usb.path()}));
+  EXPECT_EQ(drives.CurrentDirectoryOn(disk.path()), disk.path());
+  EXPECT_EQ(drives.CurrentDirectoryOn(usb.path()), onUsb);
+  std::filesystem::current_path(old);
+}
+
 TEST(MountedDrives, StartsOnTheProcessDirectoryForItsDrive) {
   const auto old = std::filesystem::current_path();
   testing::TempDir disk;

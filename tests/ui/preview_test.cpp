@@ -5,6 +5,7 @@
 
 #include "browser/ui/picture_box.h"
 #include "browser/ui/text_view.h"
+#include "tests/support/japanese_corpus.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
@@ -90,6 +91,33 @@ TEST_F(PreviewTest, PictureIsStretchedOverTheWholeBox) {
   for (const QPoint at : {QPoint(1, 1), QPoint(shot.width() - 2, shot.height() - 2),
                           QPoint(shot.width() - 2, 1), QPoint(1, shot.height() - 2)})
     EXPECT_EQ(shot.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
+}
+
+// A letter kept in any Japanese encoding looks on screen exactly as the
+// same letter in UTF-8, to the pixel.
+TEST_F(WindowTest, EveryJapaneseEncodingPreviewsAsTheSameText) {
+  const std::string_view letter = testing::kJapaneseTexts[0].text;
+  for (const auto& encoding : testing::CorpusEncodings())
+    dir.Write(std::string(encoding.name) + ".txt", *testing::Encode(letter, encoding));
+  Open();
+  Click(Find<QWidget>("Check1"));
+  Tick();
+  QWidget* box = Find<QWidget>("Text1");
+  auto preview = [&](const char* name) {
+    for (int row = 0; row < kRowCount; ++row) {
+      if (Row(row)->text() == u" %1.txt"_qs.arg(QString::fromLatin1(name))) {
+        Click(Row(row));
+        Tick();
+        return box->grab().toImage();
+      }
+    }
+    ADD_FAILURE() << name << " is not listed";
+    return QImage();
+  };
+  const QImage utf8 = preview("utf8");
+  EXPECT_EQ(Find<TextView>("Text1")->Text().toStdString(), letter);
+  for (const auto& encoding : testing::CorpusEncodings())
+    EXPECT_EQ(preview(encoding.name), utf8) << encoding.name;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The file page on screen: clicks and real double-clicks on rows, paging.
+#include <QListWidget>
 #include <QPushButton>
 
 #include "platform/colours.h"
@@ -40,6 +41,29 @@ TEST_F(WindowTest, RowsShowNamesAndExtensionColours) {
   EXPECT_EQ(Fore(Row(1)), QColor(Qt::red));                           // exe, the first extension
   EXPECT_EQ(Fore(Row(2)), QColor(Qt::blue));                          // txt, the second
   EXPECT_EQ(Fore(Row(3)), platform::ToQColor(kButtonText, palette));  // case counts
+}
+
+// Names from a Shift-JIS disk read as Japanese, in the rows and the directory
+// list, while matching, colours and opening keep using their bytes.
+TEST_F(WindowTest, ShiftJisNamesReadAsJapaneseAndKeepTheirBytes) {
+  const std::string japanese = "\x93\xfa\x96\x7b.txt";  // "日本.txt"
+  dir.MakeDir("\x83\x65\x83\x58\x83\x67");          // "テスト"
+  Open({{japanese, ""}, {"z \xff.txt", ""}});
+  const int row = Row(0)->text() == u" 日本.txt"_qs ? 0 : 1;
+  EXPECT_EQ(Row(row)->text(), u" 日本.txt"_qs);
+  EXPECT_EQ(Row(1 - row)->text(), u" z \uFFFD.txt"_qs);  // neither UTF-8 nor Shift-JIS
+  EXPECT_EQ(Fore(Row(row)), QColor(Qt::blue));           // txt, matched on the bytes
+  DoubleClick(Row(row));
+  EXPECT_EQ(opener.opened, std::vector<std::string>{dir / japanese});
+
+  auto* dirs = Find<QListWidget>("Dir1");
+  const int sub = dirs->currentRow() + 1;
+  ASSERT_LT(sub, dirs->count());
+  EXPECT_EQ(dirs->item(sub)->text(), u"テスト"_qs);
+  dirs->setCurrentRow(sub);
+  QTest::keyClick(dirs, Qt::Key_Return);
+  Tick();
+  EXPECT_EQ(Model().dir1Path, dir / "\x83\x65\x83\x58\x83\x67");
 }
 
 TEST_F(WindowTest, DoubleClickOpensTheRowAfterItsClick) {

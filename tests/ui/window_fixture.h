@@ -32,8 +32,8 @@ class WindowTest : public ::testing::Test {
     programDir.Write("Quorva.dat",
                      "\"exe\",\"txt\",\"zip\",\"lzh\",\"bmp\",\"jpg\",\"doc\",\"log\"\r\n");
     drives.processDirectory = dir.path();
-    window = std::make_unique<MainWindow>(
-        WindowServices{opener, help, drives, directories, programDir.path(), [this] { ++exits; }});
+    window = std::make_unique<MainWindow>(WindowServices{
+        opener, help, drives, directories, programDir.path(), "", [this] { ++exits; }, mounts});
     window->StartUp();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -71,6 +71,7 @@ class WindowTest : public ::testing::Test {
   FakeDrives drives;
   FileSystemDirectoryReader directories;
   int exits = 0;
+  platform::MountWatcher* mounts = nullptr;  // none: the drives stay as the fake lists them
   std::unique_ptr<MainWindow> window;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+// Reading a file that the user may have swapped for something else. Plain C++
+// and POSIX, no Qt, so the core and the definitions file use it too.
+
+#include <cstddef>
+#include <string>
+
+namespace quorva::platform {
+
+// The error of a path that names something other than a regular file (a
+// directory, a FIFO, a device); distinct from every errno value.
+inline constexpr int kNotRegularFile = -1;
+
+// A read-only descriptor of path, or -1 with errno set (kNotRegularFile when
+// it is no regular file). The type is checked on the opened descriptor, and
+// the open does not wait: a FIFO swapped in after a check by name would
+// otherwise block the caller until a writer came.
+int OpenRegularFile(const std::string& path);
+
+// The first bytes of the regular file path, at most limit of them, into out.
+// 0, or the errno value (or kNotRegularFile) of the failure.
+int ReadRegularFile(const std::string& path, std::size_t limit, std::string& out);
+
+}  // namespace quorva::platform
