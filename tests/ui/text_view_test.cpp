@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -83,6 +84,14 @@ void Key(QAbstractScrollArea* box, Qt::Key key, Qt::KeyboardModifiers modifiers 
   QTest::keyClick(box, key, modifiers);
 }
 
+// A mouse event of the left button with the buttons held after it.
+void Mouse(QAbstractScrollArea* box, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  QWidget* viewport = box->viewport();
+  QMouseEvent event(type, at, viewport->mapToGlobal(at),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+  QApplication::sendEvent(viewport, &event);
+}
+
 TEST_F(TextViewTest, LooksAndScrollsAsTheTextBox) {
   SetText(Sample());
   ExpectAlike("shown");
@@ -130,6 +139,19 @@ TEST_F(TextViewTest, SelectsAndCopiesAsTheTextBox) {
        }},
       {"double click", [](auto* box) {
          QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, QPoint(100, 60));
+       }},
+      {"drag after a double click", [](auto* box) {
+         QTest::mousePress(box->viewport(), Qt::LeftButton, {}, QPoint(20, 100));
+         QTest::mouseMove(box->viewport(), QPoint(150, 130));
+         QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(150, 130));
+       }},
+      {"double click and drag by words", [](auto* box) {
+         // The button stays down after the second press, as a user's does.
+         Mouse(box, QEvent::MouseButtonPress, QPoint(60, 45), Qt::LeftButton);
+         Mouse(box, QEvent::MouseButtonRelease, QPoint(60, 45), Qt::NoButton);
+         Mouse(box, QEvent::MouseButtonDblClick, QPoint(60, 45), Qt::LeftButton);
+         Mouse(box, QEvent::MouseMove, QPoint(30, 95), Qt::LeftButton);
+         Mouse(box, QEvent::MouseButtonRelease, QPoint(30, 95), Qt::NoButton);
        }},
       {"triple click", [](auto* box) {
          QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, QPoint(40, 78));
