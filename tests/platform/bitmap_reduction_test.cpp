@@ -100,30 +100,31 @@ int LargestDifference(const QImage& a, const QImage& b) {
 TEST(BitmapReduction, LooksAsTheWholeDecodeScaledDid) {
   testing::TempDir dir;
   const QImage picture = Picture(1000, 700);
-  // A cut file lacks its top rows (the file holds them last): they are black.
+  // A cut file lacks its top rows (the file holds them last).
   std::string cut = Encoded(picture);
   cut.resize(cut.size() * 2 / 3);
   QImage cutPicture = picture;
   const int rowsLeft = int((cut.size() - 54) / (3 * 1000));
   QPainter(&cutPicture).fillRect(0, 0, 1000, 700 - rowsLeft, Qt::black);
-  const QImage narrow = Picture(150, 900);
+  const std::string narrow = Encoded(Picture(150, 900));
   struct Case {
     const char* name;
     std::string bytes;
-    const QImage& looksAs;  // decoded whole, then scaled by Qt
+    std::string before;  // what Qt decoded whole, then scaled
   } cases[] = {
-      {"24 bits", Encoded(picture), picture},
-      {"top down", TopDown(picture), picture},
-      {"32 bits", ThirtyTwoBits(picture), picture},
-      {"cut", cut, cutPicture},
-      {"narrow", Encoded(narrow), narrow},
+      {"24 bits", Encoded(picture), Encoded(picture)},
+      {"top down", TopDown(picture), TopDown(picture)},
+      {"32 bits", ThirtyTwoBits(picture), ThirtyTwoBits(picture)},
+      // Qt leaves the missing rows of a cut file undefined; they are black.
+      {"cut", cut, Encoded(cutPicture)},
+      {"narrow", narrow, narrow},
   };
   for (const Case& c : cases) {
     const int fd = ::open(dir.Write("picture.bmp", c.bytes).c_str(), O_RDONLY | O_CLOEXEC);
     const QImage reduced = ReduceBitmap(fd, kBox);
     ::close(fd);
     ASSERT_EQ(reduced.size(), kBox) << c.name;
-    EXPECT_LE(LargestDifference(reduced, QtScaled(Encoded(c.looksAs), kBox)), 2) << c.name;
+    EXPECT_LE(LargestDifference(reduced, QtScaled(c.before, kBox)), 2) << c.name;
   }
 }
 
