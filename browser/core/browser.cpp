@@ -91,7 +91,7 @@ void Browser::ChangeDirectory() {
 
 void Browser::DirectoryContentsChanged() {
   if (!services_.directories.CanEnter(model_.dir1Path) && EnterNearestAncestor()) return;
-  files_.Reread();
+  RereadKeepingHighlight();
   FormDirectoryEntries();
   state_.NeedsRedraw = true;
 }

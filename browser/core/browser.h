@@ -93,6 +93,7 @@ class Browser {
   void RewriteCategoryTexts();
   void ReadCategorySelection();
   void RefreshPage();
+  void RereadKeepingHighlight();
   void WriteRows();
   void ColourRows();
   void PreviewStep();
