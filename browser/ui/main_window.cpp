@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,6 +15,7 @@
 #include "browser/ui/drive_box.h"
 #include "browser/ui/picture_box.h"
 #include "browser/ui/row_label.h"
+#include "browser/ui/text_view.h"
 #include "browser/ui/version_dialog.h"
 #include "platform/colours.h"
 #include "platform/directory_watcher.h"
@@ -160,10 +160,7 @@ void MainWindow::BuildPreview() {
   label1_->setAlignment(Qt::AlignCenter);
   label1_->setFont(platform::GothicFont(24));
 
-  text1_ =
-      Place<QPlainTextEdit>(picture2_, "Text1", TwipsRect(0, 0, 3315, 2715).translated(inside));
-  text1_->setReadOnly(true);
-  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text1_ = Place<TextView>(picture2_, "Text1", TwipsRect(0, 0, 3315, 2715).translated(inside));
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->viewport()->setCursor(Qt::ArrowCursor);

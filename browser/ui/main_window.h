@@ -16,7 +16,6 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -37,6 +36,7 @@ class DriveBox;
 class PictureBox;
 class RowLabel;
 class StackingPlacer;
+class TextView;
 class VersionDialog;
 
 // What the window needs from outside; the image box and the stacking are its own.
@@ -135,7 +135,7 @@ class MainWindow : public QMainWindow {
   QPushButton* command9_ = nullptr;
   QPushButton* command10_ = nullptr;
   QFrame* picture2_ = nullptr;
-  QPlainTextEdit* text1_ = nullptr;
+  TextView* text1_ = nullptr;
   QLabel* label1_ = nullptr;
   PictureBox* image1_ = nullptr;
   QLabel* label2_ = nullptr;
