@@ -1,6 +1,7 @@
 // Figures for the main window under big inputs, on the offscreen platform:
-// text previews of 4 MiB files and a sparse 1 GiB log, an idle tick with an
-// extension as long as Quorva.dat allows, and a directory of a
+// text previews of 4 MiB files, a sparse 1 GiB log and a 100 MB text (beside
+// a file of just the screenful it shows), an idle tick with an extension as
+// long as Quorva.dat allows, and a directory of a
 // million files (QUORVA_BENCH_FILES sets how many) and one of a tenth as many
 // subdirectories. Each figure is the time
 // from the user's action until the window has painted, beside a small case
@@ -40,6 +41,19 @@ std::string Lines() {
   return text;
 }
 
+// Numbered lines of 64 bytes, up to size.
+std::string NumberedLines(std::size_t size) {
+  std::string text;
+  text.reserve(size + 64);
+  const std::string rest = " the quick brown fox jumps over the lazy dog          \n";
+  for (int i = 0; text.size() < size; ++i) {
+    const std::string number = std::to_string(i);
+    text += std::string(9 - number.size(), '0') + number + rest;
+  }
+  text.resize(size);
+  return text;
+}
+
 std::string Binary() {
   std::mt19937 random(1);
   std::string bytes(kFourMiB, '\0');
@@ -71,6 +85,11 @@ class BigInputsBench {
     dir_.Write("texts/c_one_line.txt", std::string(kFourMiB, 'b'));
     dir_.Write("texts/d_binary.txt", Binary());
     std::filesystem::resize_file(dir_.Write("texts/e_sparse.log"), std::uintmax_t{1} << 30);
+    {
+      const std::string hundred = NumberedLines(100'000'000);
+      dir_.Write("texts/f_100m.txt", hundred);
+      dir_.Write("texts/g_screen.txt", hundred.substr(0, 64 * 64));  // more than a screenful
+    }
     null_.directory = texts_;
     window_ = std::make_unique<ui::MainWindow>(
         ui::WindowServices{null_, null_, null_, reader_, dir_.path(), "", [] {}});
@@ -95,6 +114,27 @@ class BigInputsBench {
       }
       Print(names[row], best / 1e6);
     }
+  }
+
+  // From the click to the text drawn: a 100 MB text against a file of what
+  // its first screen shows; and the screenful after the 100 MB text against
+  // after the small text, which must cost the same.
+  void HundredMegabytes() {
+    constexpr int kSmall = 0, kHundred = 5, kScreen = 6;
+    const auto after = [&](int before, int row) {
+      window_->Core().RowClick(before);
+      Shown();
+      window_->Core().RowClick(row);
+      return Shown();
+    };
+    const auto [hundred, screen] = BestInTurn([&] { return after(kSmall, kHundred); },
+                                              [&] { return after(kSmall, kScreen); }, 5);
+    Print("text_preview_100m_ms", hundred / 1e6);
+    Print("text_preview_screen_ms", screen / 1e6);
+    Print("text_preview_100m_ratio", hundred / screen);
+    const auto [leaving, plain] = BestInTurn([&] { return after(kHundred, kScreen); },
+                                             [&] { return after(kSmall, kScreen); }, 5);
+    Print("text_preview_leave_100m_ratio", leaving / plain);
   }
 
   void LargeDirectory(int count) {
@@ -204,6 +244,7 @@ int main(int argc, char** argv) {
   const int count = files ? std::atoi(files) : 1000000;
   quorva::bench::BigInputsBench bench;
   bench.TextPreviews();
+  bench.HundredMegabytes();
   quorva::bench::LongExtension();
   bench.ManySubdirectories(count / 10);
   bench.LargeDirectory(count);

@@ -1,10 +1,15 @@
-// Previewing a 6000 x 4000 JPEG as the image box does (decoded at the box's
-// size) against decoding it whole with QImage, in the same run.
+// Previewing 6000 x 4000 pictures as the image box does (decoded at the
+// box's size): a JPEG against decoding it whole with QImage, and a bitmap
+// against the same picture as a JPEG, with the memory the bitmap's load
+// takes at its peak.
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <cstring>
+#include <fstream>
+#include <functional>
 
 #include "bench/timing.h"
 #include "platform/picture_loader.h"
@@ -14,7 +19,7 @@ namespace {
 
 // A photograph-like picture: gradients under many soft shapes, so the
 // JPEG's coefficients are not all zero.
-void WritePhoto(const std::string& path) {
+QImage Photo() {
   QImage image(6000, 4000, QImage::Format_RGB32);
   QPainter painter(&image);
   QLinearGradient sky(0, 0, 0, 4000);
@@ -29,7 +34,22 @@ void WritePhoto(const std::string& path) {
                         random.bounded(8, 120));
   }
   painter.end();
-  image.save(QString::fromStdString(path), "JPEG", 90);
+  return image;
+}
+
+std::uint64_t StatusKib(const char* field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field)) return std::stoull(line.substr(std::strlen(field)));
+  return 0;
+}
+
+// MiB that the load adds to the resident size at its peak.
+double PeakMib(const std::function<void()>& load) {
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+  const std::uint64_t before = StatusKib("VmRSS:");
+  load();
+  return double(StatusKib("VmHWM:") - before) / 1024;
 }
 
 }  // namespace
@@ -39,8 +59,19 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   quorva::testing::TempDir dir;
   const std::string path = dir / "photo.jpg";
-  WritePhoto(path);
+  const std::string bitmap = dir / "photo.bmp";
+  {
+    const QImage photo = Photo();
+    photo.save(QString::fromStdString(path), "JPEG", 90);
+    photo.save(QString::fromStdString(bitmap), "BMP");
+  }
   const QSize box(221, 181);  // Image1 inside its border
+  const auto load = [&](const std::string& file) {
+    return quorva::bench::Elapsed(
+        [&] { quorva::bench::KeepValue(quorva::platform::LoadPicture(file, box).width()); });
+  };
+  // First, before the rounds below leave freed memory resident.
+  const double peak = PeakMib([&] { load(bitmap); });
   const auto [preview, full] = quorva::bench::BestInTurn(
       [&] {
         return quorva::bench::Elapsed(
@@ -52,5 +83,10 @@ int main(int argc, char** argv) {
       },
       5);
   quorva::bench::Print("preview_jpeg_ratio", preview / full);
+  const auto [asBitmap, asJpeg] = quorva::bench::BestInTurn(
+      [&] { return load(bitmap); }, [&] { return load(path); }, 5);
+  quorva::bench::Print("preview_bmp_24mp_ms", asBitmap / 1e6);
+  quorva::bench::Print("preview_bmp_24mp_ratio", asBitmap / asJpeg);
+  quorva::bench::Print("preview_bmp_peak_mib", peak);
   return 0;
 }

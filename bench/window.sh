@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The main window's figures under Xvfb: idle CPU against a bare 1 ms timer,
+# The main window's figures under Xvfb: idle CPU and wakeups against a bare
+# 1 ms timer, the help viewer idle, click to paint resting and ticking,
 # start-up and memory in directories of 100,000 files, 100,000 subdirectories
 # and a million files (QUORVA_BENCH_FILES). Takes the build
 # directory as $1 (default: the one bench/run builds, or build-bench).

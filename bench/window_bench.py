@@ -1,5 +1,13 @@
 """Measures Quorva11 under Xvfb and openbox; prints "name value" lines.
-Usage: window_bench.py BIN_DIR"""
+Usage: window_bench.py BIN_DIR
+
+Idle: the browser with a picture previewed and its always-on-top box
+checked, a bare Qt window with a 1 ms timer and the help viewer on its first
+page (in a session of its own, so that the two topmost windows do not take
+turns over each other), all for the same ten seconds. Click to paint: a row
+clicked after ten seconds of idling until it shows highlighted, by the main
+window resting as the browser does and ticking every millisecond as it did
+before."""
 
 import os
 import statistics
@@ -10,8 +18,16 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from xsession import XSession  # noqa: E402
+from screen_image import centre, menu_bar_height, twips_rect  # noqa: E402
+from x_probe import Probe  # noqa: E402
 
 TITLE = "QuorvaExplorer Ver1.1"
+HELP_TITLE = "QuorvaExplorer のヘルプ"
+CLIENT_HEIGHT_TWIPS = 5010
+CHECK1 = centre(twips_rect(5280, 120, 1695, 255))
+CHECK2 = centre(twips_rect(2520, 120, 1935, 255))
+IDLE_SECONDS = 10
+PAINT_CLICKS = 9
 
 
 def make_directory(parent, name, count):
@@ -39,6 +55,86 @@ def cpu_seconds(pid):
     return total / 1e9
 
 
+def context_switches(pid):
+    """Every time a thread of the process was switched in, willingly or not."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                for line in f:
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                        total += int(line.split()[1])
+        except FileNotFoundError:
+            pass  # a thread that ended meanwhile
+    return total
+
+
+def write_bitmap(path, width=64, height=48):
+    """A small 24-bit BMP of one colour."""
+    row = bytes([40, 160, 220]) * width + bytes((-3 * width) % 4)
+    pixels = row * height
+    header = b"BM" + (54 + len(pixels)).to_bytes(4, "little") + bytes(4) + (54).to_bytes(4, "little")
+    info = ((40).to_bytes(4, "little") + width.to_bytes(4, "little") + height.to_bytes(4, "little")
+            + (1).to_bytes(2, "little") + (24).to_bytes(2, "little") + bytes(24))
+    with open(path, "wb") as f:
+        f.write(header + info + pixels)
+
+
+def click_client(x, window, point):
+    """Clicks a point of the main window's client area below the menu bar."""
+    menu = menu_bar_height(x, window, CLIENT_HEIGHT_TWIPS)
+    x.click(window, point[0], point[1] + menu)
+
+
+def navy(rgb):
+    r, g, b = rgb
+    return b > 100 and r < 50 and g < 50
+
+
+class PaintSide:
+    """The main window in a session of its own, resting or ticking, with a
+    probe on its rows."""
+
+    def __init__(self, program, mode, cwd):
+        self.x = XSession().__enter__()
+        proc = self.x.start([program, mode], cwd=cwd)
+        wait_mapped(self.x, TITLE, proc)
+        window = self.x.find_windows(TITLE)[0]
+        self.left, self.top, _, _ = self.x.geometry(window)
+        self.menu = menu_bar_height(self.x, window, CLIENT_HEIGHT_TWIPS)
+        self.probe = Probe(self.x.env["DISPLAY"])
+        self.times = []
+
+    def point(self, row):
+        rect = twips_rect(2400, 480 + 200 * row, 2535, 200)
+        return self.left + rect[2] - 4, self.top + self.menu + (rect[1] + rect[3]) // 2
+
+    def click(self, row):
+        self.times.append(1000 * self.probe.seconds_until(*self.point(row), navy))
+
+    def close(self):
+        self.probe.close()
+        self.x.__exit__(None, None, None)
+
+
+def wake_to_paint_ms(program, cwd):
+    """The median time from a click on a row after ten seconds without an
+    event until the row shows highlighted, resting and ticking. The two run
+    at the same time, clicked in turn, so that both see the same machine."""
+    sides = [PaintSide(program, mode, cwd) for mode in ("rest", "tick")]
+    try:
+        for side in sides:
+            side.probe.move(*side.point(3))
+        for i in range(PAINT_CLICKS):
+            for side in sides:
+                time.sleep(IDLE_SECONDS / len(sides))
+                side.click(3 + 2 * (i % 2))  # another row each time
+    finally:
+        for side in sides:
+            side.close()
+    return [statistics.median(side.times) for side in sides]
+
+
 def memory_mib(pid, field="VmRSS"):
     """Resident memory now (VmRSS) or at its peak (VmHWM)."""
     with open(f"/proc/{pid}/status") as f:
@@ -49,7 +145,7 @@ def memory_mib(pid, field="VmRSS"):
 
 
 def wait_settled(pid, timeout=60):
-    """Waits until the process works no more than its idle tick does: the
+    """Waits until the process works no more than an idle tick would: the
     page has filled."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -95,20 +191,40 @@ def main(bin_dir):
         folders = make_subdirectories(tmp, "folders", 100_000)
         huge = make_directory(tmp, "huge", int(os.environ.get("QUORVA_BENCH_FILES", "1000000")))
 
-        # Idle: both side by side for the same ten seconds.
-        quorva = x.start([browser], cwd=hundred)
+        # Idle: all three side by side for the same ten seconds.
+        picture = make_directory(tmp, "picture", 99)
+        write_bitmap(os.path.join(picture, "0picture.bmp"))
         floor = x.start([bare], cwd=hundred)
-        wait_mapped(x, TITLE, quorva)
         wait_mapped(x, "bare timer", floor)
-        time.sleep(1)
-        before = cpu_seconds(quorva.pid), cpu_seconds(floor.pid)
-        time.sleep(10)
-        after = cpu_seconds(quorva.pid), cpu_seconds(floor.pid)
+        quorva = x.start([browser], cwd=picture)
+        wait_mapped(x, TITLE, quorva)
+        main_window = x.find_windows(TITLE)[0]
+        click_client(x, main_window, CHECK1)
+        click_client(x, main_window, CHECK2)
+        with XSession() as help_x:
+            viewer = help_x.start([os.path.join(bin_dir, "QHelp")])
+            wait_mapped(help_x, HELP_TITLE, viewer)
+            time.sleep(1)
+            pids = quorva.pid, floor.pid, viewer.pid
+            cpu = [cpu_seconds(p) for p in pids]
+            switches = [context_switches(p) for p in pids]
+            time.sleep(IDLE_SECONDS)
+            cpu = [cpu_seconds(p) - c for p, c in zip(pids, cpu)]
+            switches = [context_switches(p) - c for p, c in zip(pids, switches)]
+            stop(viewer)
         stop(quorva)
         stop(floor)
-        used = after[0] - before[0], after[1] - before[1]
-        print(f"idle_cpu_percent {100 * used[0] / 10:.2f}")
-        print(f"idle_cpu_ratio {used[0] / used[1]:.3f}")
+        print(f"idle_cpu_percent {100 * cpu[0] / IDLE_SECONDS:.3f}")
+        print(f"idle_cpu_ratio {cpu[0] / cpu[1]:.4f}")
+        print(f"idle_wakeups_per_s {switches[0] / IDLE_SECONDS:.1f}")
+        print(f"bare_timer_wakeups_per_s {switches[1] / IDLE_SECONDS:.1f}")
+        print(f"help_idle_wakeups_per_s {switches[2] / IDLE_SECONDS:.1f}")
+        print(f"help_idle_cpu_percent {100 * cpu[2] / IDLE_SECONDS:.3f}")
+
+        resting, ticking = wake_to_paint_ms(os.path.join(bin_dir, "paint_browser"), hundred)
+        print(f"wake_to_paint_ms {resting:.2f}")
+        print(f"wake_to_paint_ticking_ms {ticking:.2f}")
+        print(f"wake_to_paint_ratio {resting / ticking:.3f}")
 
         # Start until mapped, in turn, the median of five each.
         few, many = [], []

@@ -4,12 +4,12 @@
 #include <QTimer>
 
 #include "help/ui/help_window.h"
+#include "platform/application_start.h"
 #include "platform/fonts.h"
-#include "platform/prefer_x11.h"
 
-int main(int argc, char** argv) {
-  quorva::platform::PreferX11();
-  QApplication app(argc, argv);
+int main(int, char** argv) {
+  quorva::platform::ApplicationStart start(argv[0]);
+  const auto app = start.MakeApplication();
   quorva::platform::InstallJapaneseFonts();
   quorva::help::HelpWindow window;
   window.show();
@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
   timer1.setObjectName("Timer1");
   QObject::connect(&timer1, &QTimer::timeout, &window, &quorva::help::HelpWindow::Tick);
   timer1.start(250);
-  return app.exec();
+  return app->exec();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Starts a program by its absolute path, detached: it is never waited for,
 // and as it is the child of a short-lived intermediate process it never
-// stays behind as a zombie of ours. Arguments go to it byte for byte.
+// stays behind as a zombie of ours. Arguments go to it byte for byte; its
+// environment is ours with a safe PATH (see ChildEnvironment).
 
 #include <string>
 #include <vector>

@@ -20,6 +20,8 @@ void SetUpDialog(QWidget* dialog, const DialogFrame& frame) {
 }
 
 void BringToFront(QWidget* window) {
+  // show() alone leaves a minimised window on the task bar.
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
   window->raise();
   window->activateWindow();

@@ -20,7 +20,8 @@ struct DialogFrame {
 // Call at the end of the dialog's construction, before it is shown.
 void SetUpDialog(QWidget* dialog, const DialogFrame& frame);
 
-// Shows a window, raises it and makes it the active window.
+// Shows a window, restored if it was minimised, raises it and makes it the
+// active window.
 void BringToFront(QWidget* window);
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);

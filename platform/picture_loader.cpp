@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "platform/bitmap_reduction.h"
 #include "platform/regular_file.h"
 
 namespace quorva::platform {
@@ -19,6 +20,9 @@ QImage LoadPicture(const std::string& path, QSize box) {
     ::close(fd);
     return {};
   }
+  // Qt decodes a bitmap whole before scaling it; a large one is read down
+  // to the box's size by our own reduction instead.
+  if (QImage reduced = ReduceBitmap(fd, box); !reduced.isNull()) return reduced;
   QImageReader reader(&file);
   const QSize size = reader.size();
   if (size.isValid() && box.isValid() &&

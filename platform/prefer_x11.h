@@ -2,9 +2,10 @@
 
 namespace quorva::platform {
 
-// On a Wayland desktop that also offers an X server (XWayland), makes Qt
-// choose its xcb platform, where windows can be kept on top. A platform the
-// user chose stays. Call before the QApplication is made.
-void PreferX11();
+// Whether to ask Qt for its xcb platform, where windows can be kept on top:
+// true on a Wayland desktop that also offers an X server (XWayland), false
+// when the user chose a platform. The choice is handed to Qt alone, never to
+// the environment that started programs inherit.
+bool PreferX11();
 
 }  // namespace quorva::platform

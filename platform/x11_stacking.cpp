@@ -28,6 +28,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   std::optional<X11Display> x11;
   xcb_atom_t wmState = XCB_ATOM_NONE;
   xcb_atom_t above = XCB_ATOM_NONE;
+  xcb_atom_t fullscreen = XCB_ATOM_NONE;
   xcb_atom_t stackingList = XCB_ATOM_NONE;
 
   xcb_window_t watched = XCB_WINDOW_NONE;  // the X window the fields below describe
@@ -38,11 +39,14 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   std::vector<std::uint32_t> lastStacking;  // the root's list, bottom to top, as last read
   bool covered = false;                     // another window lies over ours
   Clock::time_point lastLift{};
+  bool keepingTop = false;  // the last placement was "keep topmost"
+  std::function<void()> onChange;
 
   explicit Impl(QWidget* w) : window(w), x11(CurrentX11Display()) {
     if (!x11) return;
     wmState = InternAtom(x11->connection, "_NET_WM_STATE");
     above = InternAtom(x11->connection, "_NET_WM_STATE_ABOVE");
+    fullscreen = InternAtom(x11->connection, "_NET_WM_STATE_FULLSCREEN");
     stackingList = InternAtom(x11->connection, "_NET_CLIENT_LIST_STACKING");
     WatchRootProperties(*x11);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -59,11 +63,17 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (notify->window == x11->root && notify->atom == stackingList) {
       stackingChanged = true;
+      if (keepingTop) Changed();
     } else if (notify->window == watched && notify->atom == wmState) {
       stateKnown = false;
       asked.reset();
+      Changed();
     }
     return false;  // Qt handles every event as well
+  }
+
+  void Changed() const {
+    if (onChange) onChange();
   }
 
   // The window's X id, once it exists and is shown; 0 otherwise.
@@ -107,11 +117,10 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     if (stackingChanged) {
       stackingChanged = false;
       auto stacking = ReadList(x11->connection, x11->root, stackingList, XCB_ATOM_WINDOW);
-      // The same order announced again (or our raise refused) asks for
-      // nothing: raising again would only bring the same announcement.
+      // The same order announced again asks for nothing, unless we lifted
+      // since: then another window that insists on the top came back.
       if (stacking != lastStacking) {
-        const auto ours = std::find(stacking.begin(), stacking.end(), id);
-        covered = ours != stacking.end() && ours + 1 != stacking.end();
+        covered = CoveredIn(stacking, id);
         lastStacking = std::move(stacking);
       }
     }
@@ -123,6 +132,20 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     xcb_flush(x11->connection);
     lastLift = now;
     covered = false;
+    lastStacking.clear();  // the order after it is judged afresh
+  }
+
+  // Another window lies over ours that a raise can pass: the window manager
+  // keeps a focused full-screen window above every topmost one, so raising
+  // over it would only be refused, again and again.
+  bool CoveredIn(const std::vector<std::uint32_t>& stacking, xcb_window_t id) const {
+    auto other = std::find(stacking.begin(), stacking.end(), id);
+    if (other == stacking.end()) return false;
+    while (++other != stacking.end()) {
+      const auto states = ReadList(x11->connection, *other, wmState, XCB_ATOM_ATOM);
+      if (std::find(states.begin(), states.end(), fullscreen) == states.end()) return true;
+    }
+    return false;
   }
 };
 
@@ -130,19 +153,30 @@ X11Stacking::X11Stacking(QWidget* window) : impl_(std::make_unique<Impl>(window)
 X11Stacking::~X11Stacking() = default;
 
 void X11Stacking::KeepTopmost() {
+  impl_->keepingTop = true;
   impl_->Place(true);
   impl_->LiftIfCovered();
 }
 
 void X11Stacking::KeepNormal() {
+  impl_->keepingTop = false;
   impl_->Place(false);
   impl_->ForgetStacking();
 }
 
 void X11Stacking::DropForDialog() {
+  impl_->keepingTop = false;
   impl_->Place(false);
   impl_->ForgetStacking();
   BringToFront(impl_->window);
+}
+
+void X11Stacking::OnChange(std::function<void()> notify) {
+  impl_->onChange = std::move(notify);
+}
+
+bool X11Stacking::Pending() const {
+  return impl_->keepingTop && impl_->covered;
 }
 
 }  // namespace quorva::platform

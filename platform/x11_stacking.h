@@ -5,6 +5,7 @@
 // stacking order. Without a window manager, or off X11, they do nothing.
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -25,6 +26,13 @@ class X11Stacking {
   void KeepNormal();
   // Out of the topmost layer, shown, activated and raised.
   void DropForDialog();
+
+  // Called when the window manager changed what the next placement reads:
+  // the window's own state, or, while it is kept topmost, the stacking order.
+  void OnChange(std::function<void()> notify);
+  // A lift held back to pace two windows that both insist on the top: a
+  // later "keep topmost" will make it.
+  bool Pending() const;
 
  private:
   struct Impl;

@@ -9,15 +9,28 @@
 
 namespace quorva {
 
+namespace {
+
+Services WithPlacer(const Services& s, WindowPlacer& placer) {
+  return {placer,   s.imageBox,    s.opener,           s.help,
+          s.drives, s.directories, s.programDirectory, s.configDirectory};
+}
+
+}  // namespace
+
 Browser::Browser(Services services)
-    : services_(std::move(services)),
+    : placements_(services.placer),
+      services_(WithPlacer(services, placements_)),
       files_(services_.directories, services_.drives.ProcessDirectory(), "*.*") {
   model_.drives = services_.drives.ListDrives();
   model_.dir1Path = NormalisedDirectory(files_.Path(), "/");
   model_.drive1 = DriveOf(model_.drives, model_.dir1Path);
   model_.list1Rows = {kAllFilesText};
   FormDirectoryEntries();
-  files_.OnPatternChanged([this] { PatternChanged(); });
+  files_.OnPatternChanged([this] {
+    ++patternChanges_;
+    PatternChanged();
+  });
 }
 
 void Browser::StartUp() {
@@ -41,6 +54,8 @@ void Browser::StartUp() {
 }
 
 void Browser::RunTick() {
+  CaptureTickFacts(state_, patternChanges_, after_.placement, before_);
+  placements_.TakeLast();  // one made by an event between the ticks is no tick's
   if (files_.ListingArrived()) DirectoryContentsChanged();
   StackingStep();
   ApplyCategory();
@@ -48,6 +63,14 @@ void Browser::RunTick() {
   ReadCategorySelection();
   RefreshPage();
   PreviewStep();
+  CaptureTickFacts(state_, patternChanges_, placements_.TakeLast(), after_);
+  tickChangedNothing_ = before_ == after_;
+}
+
+// A listing still being read in the background is only looked for by the tick.
+bool Browser::Quiescent() const {
+  return tickChangedNothing_ && !files_.ListingComing() &&
+         (after_.placement == Placement::None || !placements_.Pending());
 }
 
 // Picking the drive already shown again is no change of drive.
@@ -92,7 +115,7 @@ void Browser::ChangeDirectory() {
 
 void Browser::DirectoryContentsChanged() {
   if (!services_.directories.CanEnter(model_.dir1Path) && EnterNearestAncestor()) return;
-  files_.Reread();
+  RereadKeepingHighlight();
   FormDirectoryEntries();
   state_.NeedsRedraw = true;
 }

@@ -12,7 +12,9 @@
 #include "browser/core/browser_state.h"
 #include "browser/core/file_source.h"
 #include "browser/core/main_window_model.h"
+#include "browser/core/placement_record.h"
 #include "browser/core/services.h"
+#include "browser/core/tick_facts.h"
 #include "browser/defs/definitions_place.h"
 
 namespace quorva {
@@ -34,6 +36,10 @@ class Browser {
   // Throws DefinitionsError when Quorva.dat cannot be read.
   void StartUp();
   void RunTick();
+  // True when the last tick left what it reads as it found it, made no
+  // placement still owed and waits for no listing: later ticks would repeat
+  // it exactly until an event comes, so they may rest until one does.
+  bool Quiescent() const;
 
   // Drives and directories.
   void SelectDrive(const std::string& root);     // Drive1 chosen: ChangeDrive if it changed
@@ -97,6 +103,7 @@ class Browser {
   void RewriteCategoryTexts();
   void ReadCategorySelection();
   void RefreshPage();
+  void RereadKeepingHighlight();
   void WriteRows();
   void ColourRows();
   void PreviewStep();
@@ -108,6 +115,7 @@ class Browser {
   // CurrentDir followed by name, into out.
   void FormPath(const std::string& name, std::string& out) const;
 
+  PlacementRecord placements_;  // passes every placement on to the real placer
   Services services_;
   BrowserState state_;
   MainWindowModel model_;
@@ -124,6 +132,11 @@ class Browser {
   std::uint64_t rowsRevision_ = kNever;  // of the category rows
   std::array<std::string, 8> colourPatterns_;
   std::uint64_t colourRevision_ = kNever;
+  // Quiescence: what the last tick found and left, and the notifications so far.
+  TickFacts before_;
+  TickFacts after_;
+  std::uint64_t patternChanges_ = 0;
+  bool tickChangedNothing_ = false;
 };
 
 }  // namespace quorva

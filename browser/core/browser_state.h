@@ -44,6 +44,8 @@ struct BrowserState {
   int FileCount = 0;
   int TopIndex = 0;
   int LastShown = 0;
+
+  bool operator==(const BrowserState&) const = default;
 };
 
 }  // namespace quorva

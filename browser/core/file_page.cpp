@@ -34,6 +34,22 @@ void Browser::RefreshPage() {
   FormPath(files_.NameAt(state_.TopIndex + state_.HighlightRow), state_.CurrentFile);
 }
 
+// A file created or removed on disk moves the names under the highlight; the
+// highlight keeps to its file while that file is still on the shown page, so
+// that the preview and a double-click do not turn to another file.
+void Browser::RereadKeepingHighlight() {
+  const std::string highlighted = files_.NameAt(state_.TopIndex + state_.SelectedRow);
+  files_.Reread();
+  if (highlighted.empty()) return;
+  const int last = std::min(files_.NameCount() - 1, state_.TopIndex + kLastRow);
+  for (int f = state_.TopIndex; f <= last; ++f) {
+    if (files_.NameAt(f) == highlighted) {
+      state_.SelectedRow = f - state_.TopIndex;
+      return;
+    }
+  }
+}
+
 // The row after the last file shows a single space; rows below it are empty.
 void Browser::WriteRows() {
   const int top = state_.TopIndex;

@@ -26,6 +26,7 @@ struct RowView {
   std::string caption;
   Colour back = kWhite;
   Colour fore = kButtonText;
+  bool operator==(const RowView&) const = default;
 };
 
 // One line of the directory list: an ancestor of the path (open folder), the
@@ -70,6 +71,8 @@ struct MainWindowModel {
   bool text1Visible = false;
   std::string text1;  // UTF-8, decoded for display
   std::uint64_t text1Revision = 0;
+
+  bool operator==(const MainWindowModel&) const = default;
 };
 
 }  // namespace quorva

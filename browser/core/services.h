@@ -14,6 +14,11 @@ class WindowPlacer {
   virtual void KeepTopmost() = 0;    // into the topmost layer, not activated
   virtual void KeepNormal() = 0;     // back among normal windows, not activated
   virtual void DropForDialog() = 0;  // out of the topmost layer, activated and raised
+  // True while repeating the last placement would still do something of its
+  // own accord (a lift held back to pace two windows that both insist on the
+  // top): the ticks go on while it is. A change made by the window manager
+  // is an event instead, and wakes the ticks.
+  virtual bool Pending() const { return false; }
 };
 
 // The image box. A load that fails leaves the picture it had.

@@ -1,14 +1,14 @@
 #include "browser/ui/category_list.h"
 
+#include <QMouseEvent>
+
 #include "browser/ui/byte_text.h"
 
 namespace quorva::ui {
 
 CategoryList::CategoryList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (onChoose) onChoose(row(item));
-  });
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void CategoryList::ShowRows(const std::vector<std::string>& rows) {
@@ -26,6 +26,7 @@ void CategoryList::ShowRows(const std::vector<std::string>& rows) {
 }
 
 void CategoryList::ShowSelected(int row) {
+  if (held_) return;  // the release reports the row the mouse chose
   if (currentRow() == row && (row < 0 || item(row)->isSelected())) return;
   if (row < 0)
     clearSelection();
@@ -42,6 +43,21 @@ void CategoryList::keyPressEvent(QKeyEvent* event) {
   const int before = currentRow();
   QListWidget::keyPressEvent(event);
   if (currentRow() != before && currentRow() >= 0 && onChoose) onChoose(currentRow());
+}
+
+void CategoryList::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) held_ = true;
+  QListWidget::mousePressEvent(event);
+}
+
+// The view's selection has followed the mouse: released off the rows, the
+// last row it passed stays chosen.
+void CategoryList::mouseReleaseEvent(QMouseEvent* event) {
+  QListWidget::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || !held_) return;
+  held_ = false;
+  const int chosen = currentRow();
+  if (chosen >= 0 && item(chosen)->isSelected() && onChoose) onChoose(chosen);
 }
 
 }  // namespace quorva::ui

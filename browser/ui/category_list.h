@@ -1,7 +1,10 @@
 #pragma once
-// The category list: single selection. A row chosen by a click or moved to
-// by the keyboard is reported, and so is gaining the focus. Rows written by
-// the window report nothing.
+// The category list: single selection, as a list box. The row the left
+// button is released on is reported, wherever it was pressed, and while the
+// button is held the highlight follows the mouse and the window does not
+// move it. A row moved to by the keyboard is reported, and so is gaining the
+// focus. Rows written by the window report nothing. Long texts are cut at the
+// list's edge rather than scrolled.
 
 #include <QListWidget>
 #include <functional>
@@ -24,9 +27,12 @@ class CategoryList : public QListWidget {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   std::vector<std::string> shown_;
+  bool held_ = false;  // the left button went down on the list
 };
 
 }  // namespace quorva::ui

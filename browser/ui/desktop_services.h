@@ -30,6 +30,9 @@ class StackingPlacer : public WindowPlacer {
   void KeepTopmost() override { stacking_.KeepTopmost(); }
   void KeepNormal() override { stacking_.KeepNormal(); }
   void DropForDialog() override { stacking_.DropForDialog(); }
+  bool Pending() const override { return stacking_.Pending(); }
+  // The window manager changed what the next placement reads.
+  void OnChange(std::function<void()> notify) { stacking_.OnChange(std::move(notify)); }
 
  private:
   platform::X11Stacking stacking_;

@@ -5,17 +5,17 @@
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/mounted_drives.h"
+#include "platform/application_start.h"
 #include "platform/config_directory.h"
 #include "platform/fatal_error.h"
 #include "platform/fonts.h"
 #include "platform/mount_watcher.h"
 #include "platform/mounts.h"
 #include "platform/posix_directory_reader.h"
-#include "platform/prefer_x11.h"
 #include "platform/program_directory.h"
 
-int main(int argc, char** argv) {
-  quorva::platform::PreferX11();
+int main(int, char** argv) {
+  quorva::platform::ApplicationStart start(argv[0]);
   // The directory the browser opens on is read while Qt starts and the
   // window is built.
   quorva::ui::MountedDrives drives(quorva::platform::ReadBrowsableMountPoints());
@@ -24,10 +24,18 @@ int main(int argc, char** argv) {
   // The menu stays in the window, where the layout has room for it, even
   // on desktops that offer a global menu bar.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  QApplication app(argc, argv);
+  const auto app = start.MakeApplication();
   quorva::platform::InstallJapaneseFonts();
 
-  const std::string programDirectory = quorva::platform::ProgramDirectory();
+  // The main window is never shown after a failure here; closing the
+  // message ends with status 1.
+  std::string programDirectory;
+  try {
+    programDirectory = quorva::platform::ProgramDirectory();
+  } catch (const std::runtime_error& error) {
+    quorva::platform::EndWithError(error.what());
+    return app->exec();
+  }
   quorva::ui::DesktopOpener opener;
   quorva::ui::CompanionHelpStarter help(programDirectory);
   quorva::platform::MountWatcher mounts;
@@ -37,11 +45,10 @@ int main(int argc, char** argv) {
   try {
     window.StartUp();
   } catch (const quorva::DefinitionsError& error) {
-    // The main window is never shown; closing the message ends with status 1.
     quorva::platform::EndWithError(error.what());
-    return app.exec();
+    return app->exec();
   }
   window.show();
   window.StartTimer();
-  return app.exec();
+  return app->exec();
 }

@@ -1,10 +1,10 @@
 #include "browser/ui/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -15,6 +15,7 @@
 #include "browser/ui/drive_box.h"
 #include "browser/ui/picture_box.h"
 #include "browser/ui/row_label.h"
+#include "browser/ui/text_view.h"
 #include "browser/ui/version_dialog.h"
 #include "platform/colours.h"
 #include "platform/directory_watcher.h"
@@ -27,6 +28,8 @@ namespace quorva::ui {
 using platform::TwipsRect;
 
 namespace {
+
+constexpr int kTimer1Interval = 1;  // milliseconds
 
 template <typename Widget, typename... Args>
 Widget* Place(QWidget* parent, const QString& name, QRect rect, Args&&... args) {
@@ -60,13 +63,15 @@ MainWindow::MainWindow(WindowServices services)
   move(platform::TwipsPoint(1515, 2640));
 
   placer_ = std::make_unique<StackingPlacer>(this);
+  placer_->OnChange([this] { Wake(); });
+  qApp->installEventFilter(this);
   browser_ = std::make_unique<Browser>(
       Services{*placer_, *image1_, services_.opener, services_.help, services_.drives,
                services_.directories, services_.programDirectory, services_.configDirectory});
   watcher_ = new platform::DirectoryWatcher(this);
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
-  timer1_->setInterval(1);
+  timer1_->setInterval(kTimer1Interval);
   timer1_->setTimerType(Qt::PreciseTimer);
   BindEvents();
 }
@@ -155,10 +160,7 @@ void MainWindow::BuildPreview() {
   label1_->setAlignment(Qt::AlignCenter);
   label1_->setFont(platform::GothicFont(24));
 
-  text1_ =
-      Place<QPlainTextEdit>(picture2_, "Text1", TwipsRect(0, 0, 3315, 2715).translated(inside));
-  text1_->setReadOnly(true);
-  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text1_ = Place<TextView>(picture2_, "Text1", TwipsRect(0, 0, 3315, 2715).translated(inside));
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->viewport()->setCursor(Qt::ArrowCursor);
@@ -180,17 +182,35 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::StartTimer() {
+  ticking_ = true;
   timer1_->start();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::StopTimer() {
+  ticking_ = false;
   timer1_->stop();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  StopTimer();
   QMainWindow::closeEvent(event);
 }
 
+// An event that came while the model was applied (the watcher reads its
+// queue when it moves to a new directory) is for the next tick to show.
 void MainWindow::Tick() {
+  if (timer1_->interval() != kTimer1Interval) timer1_->setInterval(kTimer1Interval);
+  wokenDuringTick_ = false;
   browser_->RunTick();
   Apply();
+  if (browser_->Quiescent() && !wokenDuringTick_) timer1_->stop();
+}
+
+// The first tick comes as soon as the event has been handled, as soon as a
+// running timer's next tick would at best; the ticks after it come at 1 ms.
+void MainWindow::Wake() {
+  wokenDuringTick_ = true;
+  if (ticking_ && !timer1_->isActive()) timer1_->start(0);
 }
 
 }  // namespace quorva::ui

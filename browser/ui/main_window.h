@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,6 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -36,6 +36,7 @@ class DriveBox;
 class PictureBox;
 class RowLabel;
 class StackingPlacer;
+class TextView;
 class VersionDialog;
 
 // What the window needs from outside; the image box and the stacking are its own.
@@ -61,8 +62,12 @@ class MainWindow : public QMainWindow {
   void StartUp();
   // Starts Timer1 (1 ms).
   void StartTimer();
-  // One tick of Timer1: the core's RunTick, then Apply.
+  // One tick of Timer1: the core's RunTick, then Apply. Timer1 stops after
+  // a tick that left the core quiescent.
   void Tick();
+  // Every event forwarded to the core comes through here, and starts Timer1
+  // again if it rests.
+  void Wake();
 
   // Bound to Command9 and joho_menu: each suspends the stacking and shows
   // its one dialog.
@@ -75,6 +80,9 @@ class MainWindow : public QMainWindow {
  protected:
   // Closed from its frame: no operation runs, but the ticks stop with the window.
   void closeEvent(QCloseEvent* event) override;
+  // A press or release of a key or a button in a dialog wakes the ticks:
+  // the dialogs run operations on the core, as their buttons do.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenu();
@@ -82,6 +90,19 @@ class MainWindow : public QMainWindow {
   void BuildPreview();
   void SetTabOrder();
   void BindEvents();
+  void StopTimer();
+  void WakeWhenClosed(QWidget* dialog);
+  // A handler that runs op, then wakes the ticks.
+  template <typename Op>
+  auto Forward(Op op) {
+    // Constrained, so that a signal's extra arguments are left off as Qt does.
+    return [this, op](auto&&... args)
+               requires std::invocable<const Op&, decltype(args)...>
+    {
+      op(std::forward<decltype(args)>(args)...);
+      Wake();
+    };
+  }
 
   // Copies the core's model onto the controls, touching only what changed.
   void Apply();
@@ -94,6 +115,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Browser> browser_;
   platform::DirectoryWatcher* watcher_ = nullptr;
   QTimer* timer1_ = nullptr;
+  bool ticking_ = false;  // from StartTimer until the window closes or the program ends
+  bool wokenDuringTick_ = false;
   QPointer<DefinitionDialog> definitionDialog_;
   QPointer<VersionDialog> versionDialog_;
 
@@ -112,7 +135,7 @@ class MainWindow : public QMainWindow {
   QPushButton* command9_ = nullptr;
   QPushButton* command10_ = nullptr;
   QFrame* picture2_ = nullptr;
-  QPlainTextEdit* text1_ = nullptr;
+  TextView* text1_ = nullptr;
   QLabel* label1_ = nullptr;
   PictureBox* image1_ = nullptr;
   QLabel* label2_ = nullptr;

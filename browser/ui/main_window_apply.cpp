@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "browser/ui/byte_text.h"
@@ -13,6 +12,7 @@
 #include "browser/ui/main_window.h"
 #include "browser/ui/picture_box.h"
 #include "browser/ui/row_label.h"
+#include "browser/ui/text_view.h"
 #include "platform/colours.h"
 #include "platform/directory_watcher.h"
 
@@ -94,7 +94,7 @@ void MainWindow::ApplyRows(const MainWindowModel& model) {
 
 void MainWindow::ApplyPreview(const MainWindowModel& model) {
   if (applied_.all || model.text1Revision != applied_.text1Revision) {
-    text1_->setPlainText(QString::fromStdString(model.text1));
+    text1_->SetText(model.text1);
     applied_.text1Revision = model.text1Revision;
   }
   ShowVisible(image1_, model.image1Visible);

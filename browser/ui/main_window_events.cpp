@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -23,48 +24,76 @@ namespace quorva::ui {
 void MainWindow::BindEvents() {
   Browser& core = *browser_;
   connect(timer1_, &QTimer::timeout, this, &MainWindow::Tick);
-  drive1_->onChoose = [&core](const std::string& root) { core.SelectDrive(root); };
-  drive1_->onActive = [&core] { core.DriveSelectorActive(); };
-  dir1_->onEnter = [&core](const std::string& path) { core.EnterDirectory(path); };
-  list1_->onChoose = [&core](int row) { core.CategoryListClick(row); };
-  list1_->onFocus = [&core] { core.CategoryListFocus(); };
+  drive1_->onChoose = Forward([&core](const std::string& root) { core.SelectDrive(root); });
+  drive1_->onActive = Forward([&core] { core.DriveSelectorActive(); });
+  dir1_->onEnter = Forward([&core](const std::string& path) { core.EnterDirectory(path); });
+  list1_->onChoose = Forward([&core](int row) { core.CategoryListClick(row); });
+  list1_->onFocus = Forward([&core] { core.CategoryListFocus(); });
   for (int i = 0; i < kRowCount; ++i) {
-    komoku_[i]->onClick = [&core, i] { core.RowClick(i); };
-    komoku_[i]->onDoubleClick = [&core] { core.OpenSelected(); };
+    komoku_[i]->onClick = Forward([&core, i] { core.RowClick(i); });
+    komoku_[i]->onDoubleClick = Forward([&core] { core.OpenSelected(); });
   }
-  connect(command2_, &QPushButton::clicked, this, [&core] { core.PageUp(); });
-  connect(command3_, &QPushButton::clicked, this, [&core] { core.PageDown(); });
-  connect(check1_, &QCheckBox::clicked, this, [&core](bool on) { core.TogglePreview(on); });
-  connect(check2_, &QCheckBox::clicked, this, [&core](bool on) { core.TopmostBoxClick(on); });
-  connect(check3_, &QCheckBox::clicked, this, [&core](bool on) { core.ExtendedViewClick(on); });
-  connect(command9_, &QPushButton::clicked, this, &MainWindow::OpenDefinitionDialog);
-  connect(command10_, &QPushButton::clicked, this, [&core] { core.StartHelp(); });
+  connect(command2_, &QPushButton::clicked, this, Forward([&core] { core.PageUp(); }));
+  connect(command3_, &QPushButton::clicked, this, Forward([&core] { core.PageDown(); }));
+  connect(check1_, &QCheckBox::clicked, this,
+          Forward([&core](bool on) { core.TogglePreview(on); }));
+  connect(check2_, &QCheckBox::clicked, this,
+          Forward([&core](bool on) { core.TopmostBoxClick(on); }));
+  connect(check3_, &QCheckBox::clicked, this,
+          Forward([&core](bool on) { core.ExtendedViewClick(on); }));
+  connect(command9_, &QPushButton::clicked, this, Forward([this] { OpenDefinitionDialog(); }));
+  connect(command10_, &QPushButton::clicked, this, Forward([&core] { core.StartHelp(); }));
   connect(command8_, &QPushButton::clicked, this, &MainWindow::ExitProgram);
-  connect(command1_, &QPushButton::clicked, this, [&core] { core.OpenSelected(); });
+  connect(command1_, &QPushButton::clicked, this, Forward([&core] { core.OpenSelected(); }));
   connect(findChild<QAction*>("joho_menu"), &QAction::triggered, this,
-          &MainWindow::OpenVersionDialog);
+          Forward([this] { OpenVersionDialog(); }));
   connect(findChild<QAction*>("syuryou_menu"), &QAction::triggered, this, &MainWindow::ExitProgram);
   // Not an event of the window's definition: the shown directory changed on disk.
   connect(watcher_, &platform::DirectoryWatcher::changed, this,
-          [&core] { core.DirectoryContentsChanged(); });
+          Forward([&core] { core.DirectoryContentsChanged(); }));
   // Nor is this: a drive mounted or unmounted.
   if (platform::MountWatcher* mounts = services_.mounts) {
     const auto follow = [&core, mounts] { core.MountsChanged(DrivesAt(mounts->MountPoints())); };
-    connect(mounts, &platform::MountWatcher::changed, this, follow);
+    connect(mounts, &platform::MountWatcher::changed, this, Forward(follow));
     follow();  // what changed since the drives were first listed, while Qt started
   }
 }
 
+// Closing a dialog in any way wakes the ticks too.
+void MainWindow::WakeWhenClosed(QWidget* dialog) {
+  if (dialog) connect(dialog, &QObject::destroyed, this, &MainWindow::Wake, Qt::UniqueConnection);
+}
+
+// Woken before the dialog's handler runs: the tick comes after it, from the
+// event loop.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget && widget->window() != this) Wake();
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
 void MainWindow::OpenDefinitionDialog() {
   DefinitionDialog::Open(*browser_, definitionDialog_);
+  WakeWhenClosed(definitionDialog_);
 }
 
 void MainWindow::OpenVersionDialog() {
   VersionDialog::Open(*browser_, versionDialog_);
+  WakeWhenClosed(versionDialog_);
 }
 
 void MainWindow::ExitProgram() {
-  timer1_->stop();
+  StopTimer();
   services_.exitProgram();
 }
 

@@ -1,8 +1,17 @@
 #include "help/core/text_wrap.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace quorva::help {
+
+bool NeverBeginsLine(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U"、。，．）」』！？"
+      U"ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+      U"ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
 
 std::vector<WrapPlace> WrapText(const std::vector<WrapItem>& items, double width) {
   std::vector<WrapPlace> placed(items.size());

@@ -24,15 +24,11 @@ bool IsLatin(const QString& c) {
   return c.size() == 1 && c[0] > u' ' && c[0] <= u'~';
 }
 
-// Marks that never begin a line.
-bool IsClosing(const QString& c) {
-  return QStringView(u"、。，．）」』！？").contains(c);
-}
-
 WrapItem Item(const QString& c, const QString& previous, const QFontMetricsF& metrics,
               double blank) {
   if (c == u"\n") return {0, false, true};
-  const bool joins = IsClosing(c) || (IsLatin(c) && IsLatin(previous));
+  const bool joins =
+      (c.size() == 1 && NeverBeginsLine(c[0].unicode())) || (IsLatin(c) && IsLatin(previous));
   return {c == u" " ? blank : metrics.horizontalAdvance(c), joins, false};
 }
 

@@ -146,7 +146,9 @@ TEST_F(Directories, ContentsChangedOnDiskKeepThePlace) {
   EXPECT_EQ(f.directories.reads, Calls{f.files});
   f.Ticks(1);
   EXPECT_EQ(f.state().TopIndex, 10);
-  EXPECT_EQ(f.state().HighlightRow, 4);
+  // The file above the highlighted one moved it a row down.
+  EXPECT_EQ(f.state().HighlightRow, 5);
+  EXPECT_EQ(f.state().CurrentFile, f.files + "/f014.txt");
   EXPECT_EQ(f.state().FileCount, 31);
   EXPECT_EQ(f.Caption(1), " f0105.txt");
 }

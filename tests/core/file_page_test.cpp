@@ -175,5 +175,44 @@ TEST(FilePage, AListingThatShrinksUnderALaterPageClearsEveryRow) {
   EXPECT_EQ(f.state().TopIndex, 70);
 }
 
+// A reread keeps the highlight on its file while the file is on the shown
+// page; otherwise the highlight keeps its row.
+TEST(FilePage, ARereadKeepsTheHighlightOnItsFile) {
+  struct Case {
+    const char* name;
+    int files, pageDowns, row;
+    int added;            // files a00.txt ... sorted before the rest
+    const char* removed;  // or nullptr
+    int rowAfter;
+    const char* fileAfter;
+  };
+  const Case cases[] = {
+      {"a file before it moves it down", 40, 0, 5, 1, nullptr, 6, "f005.txt"},
+      {"a file removed before it moves it up", 40, 0, 5, 0, "f001.txt", 4, "f005.txt"},
+      {"a change after it leaves it", 40, 0, 5, 0, "f020.txt", 5, "f005.txt"},
+      {"on a later page too", 40, 1, 0, 11, nullptr, 11, "f010.txt"},
+      {"pushed off the page, the row stays", 40, 1, 0, 25, nullptr, 0, "a10.txt"},
+      {"the file removed, the row stays", 40, 0, 5, 0, "f005.txt", 5, "f006.txt"},
+      {"the row after the last file stays", 10, 0, 10, 1, nullptr, 10, "f009.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BrowserFixture f;
+    f.AddFiles(c.files);
+    f.Start();
+    f.Ticks(1);
+    for (int i = 0; i < c.pageDowns; ++i) f.browser->PageDown();
+    f.browser->RowClick(c.row);
+    f.Ticks(1);
+    for (int i = 0; i < c.added; ++i)
+      f.root.Write("files/a" + std::to_string(100 + i).substr(1) + ".txt");
+    if (c.removed) std::filesystem::remove(f.files + "/" + c.removed);
+    f.browser->DirectoryContentsChanged();
+    f.Ticks(1);
+    EXPECT_EQ(f.state().HighlightRow, c.rowAfter);
+    EXPECT_EQ(f.state().CurrentFile, f.files + "/" + c.fileAfter);
+  }
+}
+
 }  // namespace
 }  // namespace quorva

@@ -87,6 +87,17 @@ class StackingTest(unittest.TestCase):
         self.x.wait_for(lambda: not self.x.find_windows(VERSION_TITLE), 5, "OK ! left it open")
         self.b.wait_above(self.b.main, True, "after OK ! the box did not take effect again")
 
+    def test_the_menu_item_brings_a_minimised_version_dialog_back_in_front(self):
+        dialog = self.open_version_dialog()
+        self.x.run(["xdotool", "windowminimize", "--sync", str(dialog)], check=True)
+        self.assertIn("_NET_WM_STATE_HIDDEN", self.x.net_wm_state(dialog))
+        self.x.run(["xdotool", "windowactivate", "--sync", str(self.b.main)], check=True)
+        self.assertEqual(self.open_version_dialog(), dialog)
+        self.x.wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in self.x.net_wm_state(dialog)
+                        and self.b.top_of_stack() == dialog
+                        and self.x.active_window() == dialog, 5,
+                        "the dialog stayed minimised or behind")
+
     def test_ok_saves_the_extensions_and_the_page_takes_their_colours(self):
         row_before, list_before = self.pixels(ROW1), self.pixels(LIST1)
         self.check_the_box()

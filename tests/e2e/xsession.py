@@ -19,11 +19,20 @@ class XSession:
 
     # -- life -------------------------------------------------------------
     def __enter__(self):
+        # A session that fails to come up ends what it started: a server left
+        # running would keep the test's output open and stall its runner.
+        try:
+            return self._start()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def _start(self):
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
              f"{self.width}x{self.height}x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         self.procs.append(xvfb)
         with os.fdopen(read_fd) as f:
@@ -42,7 +51,7 @@ class XSession:
         # never get mapped: openbox sets _OB_VERSION before it has set up its
         # desktops (and drops map requests until then); _OB_THEME comes last.
         self.wait_for(lambda: "_OB_THEME(" in self.run(["xprop", "-root", "_OB_THEME"]),
-                      10, "openbox did not start")
+                      30, "openbox did not start")
         return self
 
     def __exit__(self, *exc):
@@ -55,11 +64,12 @@ class XSession:
                     p.kill()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
-    def start(self, argv, cwd=None, extra_env=None):
-        """Starts a program in the session; it is ended with the session."""
-        env = dict(self.env, **(extra_env or {}))
+    def start(self, argv, cwd=None, extra_env=None, **popen):
+        """Starts a program in the session; it is ended with the session.
+        A variable given as None in extra_env is left out."""
+        env = {k: v for k, v in dict(self.env, **(extra_env or {})).items() if v is not None}
         proc = subprocess.Popen(argv, cwd=cwd, env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, **popen)
         self.procs.append(proc)
         return proc
 

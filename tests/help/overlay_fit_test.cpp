@@ -13,9 +13,10 @@
 #include <string>
 
 #include "help/core/box_texts.h"
+#include "help/core/page_table.h"
+#include "help/core/text_wrap.h"
 #include "help/ui/help_layout.h"
 #include "help/ui/label_layout.h"
-#include "help/core/page_table.h"
 
 namespace quorva::help {
 namespace {
@@ -160,7 +161,7 @@ void ExpectPlacedOnGap(const QString& text, const QFont& font, const TwipsBox& b
 }
 
 TEST(OverlayFit, LabelsPlacedOverGapsLieOnThem) {
-  ExpectPlacedOnGap(Q(PageTable()[2].body), TextFont(), kBody, 129, "定義", TextFont(),
+  ExpectPlacedOnGap(Q(PageTable()[2].body), TextFont(), kBody, 126, "定義", TextFont(),
                     kDefinitionLink);
   // The blue "ボタン" shares that gap and follows the link without touching it.
   const QString blue = Q(PageTable()[2].blueOverlay);
@@ -230,6 +231,20 @@ TEST(OverlayFit, EveryTextFitsItsLabel) {
   }
   expectFits(QString::fromStdString(ReqBoxText()), LargeFont(), kReqText);
   expectFits(QString::fromStdString(EnvBoxText()), TextFont(), kEnvText);
+}
+
+// The pages as laid out: no wrapped line begins with a closing mark, the
+// long-vowel mark or a small kana.
+TEST(OverlayFit, NoWrappedLineBeginsWithAMarkThatMustFollow) {
+  for (const PageRow& row : PageTable()) {
+    const LabelLayout layout = LayOutLabel(Q(row.body), TextFont(), Width(kBody));
+    for (std::size_t i = 1; i < layout.chars.size(); ++i) {
+      const PlacedChar& c = layout.chars[i];
+      if (c.line == layout.chars[i - 1].line || layout.chars[i - 1].text == u"\n") continue;
+      EXPECT_FALSE(c.text.size() == 1 && NeverBeginsLine(c.text[0].unicode()))
+          << "line " << c.line << " of " << Q(row.body).left(12).toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorva::help {
 namespace {
@@ -59,6 +61,14 @@ TEST(TextWrap, EachLineStartsAtTheLeftEdge) {
   const std::vector<WrapPlace> flowed = WrapText(Items("J______J"), 20);
   EXPECT_EQ(flowed[3].x, 16);  // the third blank still fits: 10 + 3 + 3 + 3 = 19
   EXPECT_EQ(flowed[4].x, 0);
+}
+
+TEST(TextWrap, MarksSmallKanaAndTheLongVowelNeverBeginALine) {
+  for (char32_t c : std::u32string_view(
+           U"、。，．）」』！？ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶｧｨｩｪｫｬｭｮｯｰﾞﾟ"))
+    EXPECT_TRUE(NeverBeginsLine(c)) << std::uint32_t(c);
+  for (char32_t c : std::u32string_view(U"あいかつやわアカツヤワｱｶﾂﾔﾜ漢aA1 （「"))
+    EXPECT_FALSE(NeverBeginsLine(c)) << std::uint32_t(c);
 }
 
 }  // namespace

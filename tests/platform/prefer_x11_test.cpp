@@ -1,4 +1,4 @@
-// Which platform the programs ask Qt for, from the environment they start in.
+// Whether the programs ask Qt for xcb, from the environment they start in.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -15,15 +15,15 @@ using Value = std::optional<const char*>;  // nullopt: unset
 struct EnvCase {
   const char* name;
   Value platform, display, wayland;
-  Value chosen;
+  bool xcb;
 };
 
 const EnvCase kCases[] = {
-    {"a Wayland desktop with XWayland takes xcb", {}, ":0", "wayland-0", "xcb"},
-    {"a plain X11 desktop is left to Qt", {}, ":0", {}, {}},
-    {"Wayland without an X server is left to Qt", {}, {}, "wayland-0", {}},
-    {"an empty DISPLAY is no X server", {}, "", "wayland-0", {}},
-    {"the user's choice stays", "wayland", ":0", "wayland-0", "wayland"},
+    {"a Wayland desktop with XWayland takes xcb", {}, ":0", "wayland-0", true},
+    {"a plain X11 desktop is left to Qt", {}, ":0", {}, false},
+    {"Wayland without an X server is left to Qt", {}, {}, "wayland-0", false},
+    {"an empty DISPLAY is no X server", {}, "", "wayland-0", false},
+    {"the user's choice stays", "wayland", ":0", "wayland-0", false},
 };
 
 // Sets or unsets a variable for the test's time, then puts it back.
@@ -56,15 +56,15 @@ std::optional<std::string> Env(const char* name) {
   return qgetenv(name).toStdString();
 }
 
-TEST(PreferX11, ChoosesXcbOnlyBesideWayland) {
+TEST(PreferX11, ChoosesXcbOnlyBesideWaylandAndLeavesTheEnvironment) {
   for (const EnvCase& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedEnv platform("QT_QPA_PLATFORM", c.platform);
     ScopedEnv display("DISPLAY", c.display);
     ScopedEnv wayland("WAYLAND_DISPLAY", c.wayland);
-    PreferX11();
-    const auto chosen = c.chosen ? std::optional<std::string>(*c.chosen) : std::nullopt;
-    EXPECT_EQ(Env("QT_QPA_PLATFORM"), chosen);
+    EXPECT_EQ(PreferX11(), c.xcb);
+    const auto before = c.platform ? std::optional<std::string>(*c.platform) : std::nullopt;
+    EXPECT_EQ(Env("QT_QPA_PLATFORM"), before);
   }
 }
 

@@ -5,11 +5,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 
 #include "browser/ui/definition_dialog.h"
+#include "browser/ui/extension_box.h"
 #include "browser/ui/version_dialog.h"
+#include "platform/directory_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
@@ -145,6 +149,71 @@ TEST_F(WindowTest, EachEventRunsItsOperation) {
     binding.act(*this);
     binding.expect(*this);
   }
+}
+
+// Timer1 started as the program starts it, but slow enough that only the
+// test's own ticks run; then ticked until it rests.
+QTimer* RestingTimer1(WindowTest& t) {
+  auto* timer1 = t.Find<QTimer>("Timer1");
+  t.window->StartTimer();
+  timer1->setInterval(std::chrono::hours(1));
+  for (int i = 0; i < 5 && timer1->isActive(); ++i) t.Tick();
+  EXPECT_FALSE(timer1->isActive()) << "an untouched window keeps ticking";
+  return timer1;
+}
+
+TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
+  for (const Binding& binding : kBindings) {
+    SCOPED_TRACE(binding.event);
+    dir.MakeDir("sub");
+    drives.drives = {{"/", "/"}, {dir.path(), "second"}};
+    window.reset();
+    exits = 0;
+    OpenNumbered(30);
+    QTimer* timer1 = RestingTimer1(*this);
+    QSignalSpy ticked(timer1, &QTimer::timeout);
+    binding.act(*this);
+    // Events handled inside the act may already have run its first tick.
+    if (exits == 0) {
+      EXPECT_TRUE(timer1->isActive() || !ticked.empty());
+    }
+    for (int i = 0; i < 5 && timer1->isActive(); ++i) Tick();
+    EXPECT_FALSE(timer1->isActive()) << "it rests again";
+  }
+}
+
+TEST_F(WindowTest, TheWatcherAndAClosingDialogWakeTheRestingTimer) {
+  OpenNumbered(3);
+  QTimer* timer1 = RestingTimer1(*this);
+  dir.Write("new.dat");
+  window->findChild<platform::DirectoryWatcher*>()->TakeEvents();
+  EXPECT_TRUE(timer1->isActive()) << "the watcher's report";
+  Tick(3);
+  EXPECT_EQ(Row(3)->text(), u" new.dat"_qs);
+
+  Find<QAction>("joho_menu")->trigger();
+  Tick(3);
+  ASSERT_FALSE(timer1->isActive());
+  QWidget* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (dynamic_cast<VersionDialog*>(w)) dialog = w;
+  ASSERT_NE(dialog, nullptr);
+  Click(dialog->findChild<QWidget*>(u"Command1"_qs));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(timer1->isActive()) << "the version dialog's OK !";
+  Tick(3);
+  EXPECT_EQ(State().StackMode, Normal);
+
+  // The definition dialog may change the core without closing.
+  Click(Find<QWidget>("Command9"));
+  Tick(3);
+  ASSERT_FALSE(timer1->isActive());
+  DefinitionDialog* definitions = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = dynamic_cast<DefinitionDialog*>(w)) definitions = d;
+  ASSERT_NE(definitions, nullptr);
+  QTest::keyClick(definitions->TextBox(1), Qt::Key_A);
+  EXPECT_TRUE(timer1->isActive()) << "a key typed in the definition dialog";
 }
 
 // A point of the widget that none of its children covers.

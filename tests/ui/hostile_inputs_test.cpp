@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 #include <filesystem>
 
 #include "browser/ui/picture_box.h"
+#include "browser/ui/text_view.h"
 #include "platform/directory_watcher.h"
 #include "tests/ui/window_fixture.h"
 
@@ -84,9 +83,9 @@ TEST_F(HostileInputs, AHugeLineIsShownInBoundedLines) {
   Open({{"long.txt", std::string(std::size_t{4} << 20, 'x')}});
   Click(Find<QWidget>("Check1"));
   Tick();
-  auto* text = Find<QPlainTextEdit>("Text1");
-  EXPECT_EQ(text->document()->blockCount(), 4096);
-  EXPECT_EQ(text->document()->firstBlock().length(), 1025);  // with its line break
+  auto* text = Find<TextView>("Text1");
+  EXPECT_EQ(text->LineCount(), 4096);
+  EXPECT_EQ(text->Line(0).size(), 1024);
 }
 
 TEST_F(HostileInputs, TheShownDirectoryRemovedMovesTheListToItsParent) {

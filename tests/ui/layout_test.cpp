@@ -5,9 +5,10 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include "browser/ui/text_view.h"
 #include "platform/twips.h"
 #include "tests/ui/window_fixture.h"
 
@@ -109,8 +110,9 @@ TEST_F(WindowTest, ControlsShowTheirTextsAndFonts) {
 
 TEST_F(WindowTest, PreviewPaneStartsInFrontOfTheHiddenImageBox) {
   Open();
-  auto* text1 = Find<QPlainTextEdit>("Text1");
-  EXPECT_TRUE(text1->isReadOnly());
+  auto* text1 = Find<TextView>("Text1");
+  QTest::keyClicks(text1, "typed");  // read-only
+  EXPECT_EQ(text1->Text(), u""_qs);
   EXPECT_EQ(text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_TRUE(text1->isHidden());

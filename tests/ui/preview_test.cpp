@@ -2,9 +2,9 @@
 // box, the placeholder otherwise, and the old picture kept when a load fails.
 #include <QBuffer>
 #include <QCheckBox>
-#include <QPlainTextEdit>
 
 #include "browser/ui/picture_box.h"
+#include "browser/ui/text_view.h"
 #include "tests/support/japanese_corpus.h"
 #include "tests/ui/window_fixture.h"
 
@@ -57,7 +57,7 @@ TEST_F(PreviewTest, EachKindOfFileShowsInItsElement) {
 
   Highlight(1);
   EXPECT_EQ(Shown(), "pane text ");
-  EXPECT_EQ(Find<QPlainTextEdit>("Text1")->toPlainText(), u"first\nsecond"_qs);
+  EXPECT_EQ(Find<TextView>("Text1")->Text(), u"first\nsecond"_qs);
 
   Highlight(2);  // a JPEG while the extended view is off
   EXPECT_EQ(Shown(), "pane ");
@@ -115,7 +115,7 @@ TEST_F(WindowTest, EveryJapaneseEncodingPreviewsAsTheSameText) {
     return QImage();
   };
   const QImage utf8 = preview("utf8");
-  EXPECT_EQ(Find<QPlainTextEdit>("Text1")->toPlainText().toStdString(), letter);
+  EXPECT_EQ(Find<TextView>("Text1")->Text().toStdString(), letter);
   for (const auto& encoding : testing::CorpusEncodings())
     EXPECT_EQ(preview(encoding.name), utf8) << encoding.name;
 }

@@ -68,6 +68,15 @@ TEST_F(VersionDialogTest, OpeningAgainBringsTheSameDialogAndDropsTheMainWindowAg
   EXPECT_EQ(browser->State().StackMode, Suspended);
 }
 
+TEST_F(VersionDialogTest, OpeningAgainRestoresAMinimisedDialog) {
+  Open();
+  dialog->showMinimized();
+  ASSERT_TRUE(dialog->isMinimized());
+  Open();
+  EXPECT_FALSE(dialog->isMinimized());
+  EXPECT_TRUE(dialog->isVisible());
+}
+
 // Only "OK !" ends the suspension; the close box just closes.
 TEST_F(VersionDialogTest, OkAndTheCloseBoxBothDiscardIt) {
   struct Case {

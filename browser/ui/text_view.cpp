@@ -1,0 +1,308 @@
+#include "browser/ui/text_view.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextCharFormat>
+#include <QWheelEvent>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace quorva::ui {
+namespace {
+
+// The margin a text box keeps around its text, as a text document does.
+constexpr int kMargin = 4;
+
+// Besides the line feed, a text box also breaks lines at these: the line
+// and paragraph separators and the two marks it keeps for frames.
+constexpr std::string_view kRareBreaks[] = {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xEF\xB7\x90",
+                                            "\xEF\xB7\x91"};
+
+// Where the rare breaks begin, in order. Found by their middle bytes, which
+// memchr finds fast: their lead bytes also begin every replacement
+// character and half-width katakana.
+std::vector<std::size_t> RareBreaks(std::string_view text) {
+  std::vector<std::size_t> found;
+  if (text.size() < 3) return found;
+  const char* end = text.data() + text.size() - 1;  // a middle byte has one after it
+  for (const char middle : {'\x80', '\xB7'}) {
+    for (const char* at = text.data() + 1;
+         (at = static_cast<const char*>(std::memchr(at, middle, std::size_t(end - at)))) != nullptr;
+         ++at) {
+      const std::string_view mark(at - 1, 3);
+      if (std::find(std::begin(kRareBreaks), std::end(kRareBreaks), mark) != std::end(kRareBreaks))
+        found.push_back(std::size_t(at - 1 - text.data()));
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+}  // namespace
+
+TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {
+  viewport()->setBackgroundRole(QPalette::Base);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_KeyCompression);
+  horizontalScrollBar()->setSingleStep(20);
+  verticalScrollBar()->setSingleStep(1);
+  connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this](int action) { TurnPage(action); });
+  IndexLines();
+}
+
+TextView::~TextView() = default;
+
+void TextView::SetText(std::string_view utf8) {
+  text_.assign(utf8);
+  IndexLines();
+  layouts_.clear();
+  widest_ = 0;
+  anchor_ = cursor_ = unitBegin_ = unitEnd_ = {};
+  unit_ = Unit::Character;
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+  AdjustScrollBars();
+  viewport()->update();
+}
+
+void TextView::IndexLines() {
+  lines_.clear();
+  const std::string_view text(text_);
+  const std::vector<std::size_t> rare = RareBreaks(text);
+  auto nextRare = rare.begin();
+  std::size_t begin = 0;
+  while (true) {
+    const void* feed = std::memchr(text.data() + begin, '\n', text.size() - begin);
+    std::size_t at = feed ? std::size_t(static_cast<const char*>(feed) - text.data()) : text.size();
+    std::size_t breakLength = 1;
+    while (nextRare != rare.end() && *nextRare < begin) ++nextRare;
+    if (nextRare != rare.end() && *nextRare < at) {
+      at = *nextRare;
+      breakLength = 3;
+    } else if (feed == nullptr) {
+      break;
+    }
+    lines_.push_back({std::uint32_t(begin), std::uint32_t(at)});
+    begin = at + breakLength;
+  }
+  lines_.push_back({std::uint32_t(begin), std::uint32_t(text.size())});
+}
+
+QString TextView::Line(int line) const {
+  const Span span = lines_[std::size_t(line)];
+  return QString::fromUtf8(text_.data() + span.begin, qsizetype(span.end - span.begin));
+}
+
+// A line is laid out as a text box lays out a paragraph: a line that
+// includes its leading, placed at the left margin.
+QTextLayout& TextView::LayoutOf(int line) {
+  std::unique_ptr<QTextLayout>& layout = layouts_[line];
+  if (layout) return *layout;
+  // The layouts of lines scrolled far away are dropped now and then.
+  if (layouts_.size() > 256) {
+    layouts_.clear();
+    return LayoutOf(line);
+  }
+  layout = std::make_unique<QTextLayout>(Line(line), font(), viewport());
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout->setTextOption(option);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  QTextLine textLine = layout->createLine();
+  textLine.setLeadingIncluded(true);
+  const int width = viewport()->width();
+  textLine.setLineWidth(qreal(width > 0 ? width : INT_MAX) - 2 * kMargin);
+  textLine.setPosition(QPointF(kMargin, 0));
+  layout->endLayout();
+  // A wider line widens the horizontal scroll range at once.
+  if (const qreal wide = textLine.naturalTextWidth() + 2 * kMargin; wide > widest_) {
+    widest_ = wide;
+    if (!adjusting_) AdjustScrollBars();
+  }
+  return *layout;
+}
+
+// The last line keeps the bottom margin under it.
+qreal TextView::HeightOf(int line) {
+  const qreal height = LayoutOf(line).boundingRect().bottom();
+  return line == LineCount() - 1 ? height + kMargin : height;
+}
+
+int TextView::TopLine() const {
+  return verticalScrollBar()->value();
+}
+
+// Only the first line keeps the top margin above it.
+qreal TextView::TopOffset() const {
+  return TopLine() == 0 ? kMargin : 0;
+}
+
+void TextView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  QPointF offset(-horizontalScrollBar()->value(), TopOffset());
+  const QRect viewportRect = viewport()->rect();
+  QRect clip = event->rect();
+  // The right margin stays clear.
+  clip.setRight(std::min(clip.right(), int(offset.x() + std::max(qreal(viewportRect.width()), widest_) -
+                                           kMargin + 1)));
+  painter.setClipRect(clip);
+  painter.setBrushOrigin(offset);
+  painter.setPen(palette().text().color());
+  for (int line = TopLine(); line < LineCount(); ++line) {
+    QTextLayout& layout = LayoutOf(line);
+    const qreal height = HeightOf(line);
+    if (offset.y() + height >= clip.top() && offset.y() <= clip.bottom())
+      layout.draw(&painter, offset, SelectionIn(line, int(layout.text().size())), clip);
+    offset.ry() += height;
+    if (offset.y() > viewportRect.height()) break;
+  }
+}
+
+QList<QTextLayout::FormatRange> TextView::SelectionIn(int line, int length) const {
+  const Place from = std::min(anchor_, cursor_);
+  const Place to = std::max(anchor_, cursor_);
+  if (from == to || line < from.line || line > to.line) return {};
+  const int start = line == from.line ? from.column : 0;
+  // On past the line break, which a line separator does not show.
+  const Span span = lines_[std::size_t(line)];
+  const bool separator = std::string_view(text_).substr(span.end, 3) == kRareBreaks[0];
+  const int end = line == to.line ? to.column : length + (separator ? 0 : 1);
+  if (end <= start) return {};
+  QTextLayout::FormatRange range;
+  range.start = start;
+  range.length = end - start;
+  const QPalette::ColorGroup group = hasFocus_ ? QPalette::Active : QPalette::Inactive;
+  range.format.setBackground(palette().brush(group, QPalette::Highlight));
+  range.format.setForeground(palette().brush(group, QPalette::HighlightedText));
+  QStyleOption option;
+  option.initFrom(this);
+  if (style()->styleHint(QStyle::SH_RichText_FullWidthSelection, &option, this))
+    range.format.setProperty(QTextFormat::FullWidthSelection, true);
+  return {range};
+}
+
+// The vertical bar counts lines; its range ends where the last lines fill
+// the box. The horizontal one spans the widest line laid out so far.
+void TextView::AdjustScrollBars() {
+  adjusting_ = true;
+  QScrollBar* vertical = verticalScrollBar();
+  const int top = TopLine();
+  int fromBottom = 0;
+  if (isVisible()) {
+    const qreal room = viewport()->height() - kMargin - 1;
+    qreal height = 0;
+    for (int line = LineCount() - 1; line >= 0; --line) {
+      height += HeightOf(line);
+      if (height > room) break;
+      ++fromBottom;
+    }
+    vertical->setRange(0, std::max(0, LineCount() - fromBottom));
+  } else {
+    const int spacing = fontMetrics().lineSpacing();
+    fromBottom = spacing != 0 ? viewport()->height() / spacing : 0;
+    vertical->setRange(0, std::max(0, LineCount() - 1));
+  }
+  vertical->setPageStep(fromBottom);
+  vertical->setValue(top);
+  QScrollBar* horizontal = horizontalScrollBar();
+  horizontal->setRange(0, int(widest_) - viewport()->width());
+  horizontal->setPageStep(viewport()->width());
+  adjusting_ = false;
+}
+
+// A page on goes to the first line that was not wholly shown; a page back
+// to the line that shows the page before it.
+void TextView::TurnPage(int action) {
+  QScrollBar* vertical = verticalScrollBar();
+  const int top = TopLine();
+  const qreal shownTop = -TopOffset();
+  const qreal viewportHeight = viewport()->height();
+  if (action == QAbstractSlider::SliderPageStepAdd) {
+    int line = top;
+    qreal height = 0;
+    while (height + HeightOf(line) <= shownTop + viewportHeight) {
+      if (line + 1 >= LineCount()) return;
+      height += HeightOf(line);
+      ++line;
+    }
+    vertical->setValue(std::min(line, vertical->maximum()));
+  } else if (action == QAbstractSlider::SliderPageStepSub) {
+    const qreal wantedTop = shownTop - viewportHeight;
+    int line = top;
+    qreal height = 0;
+    while (height >= wantedTop && line > 0) height -= HeightOf(--line);
+    if (wantedTop > height && line + 1 < LineCount() && line + 1 != top) ++line;
+    vertical->setValue(line);
+  }
+}
+
+void TextView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  if (event->oldSize().width() != event->size().width()) {
+    layouts_.clear();
+    widest_ = viewport()->width();
+  }
+  AdjustScrollBars();
+}
+
+void TextView::showEvent(QShowEvent* event) {
+  QAbstractScrollArea::showEvent(event);
+  AdjustScrollBars();
+}
+
+void TextView::scrollContentsBy(int, int) {
+  viewport()->update();
+}
+
+void TextView::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
+    layouts_.clear();
+    AdjustScrollBars();
+    viewport()->update();
+  }
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) autoScroll_.stop();
+}
+
+void TextView::keyPressEvent(QKeyEvent* event) {
+  QScrollBar* vertical = verticalScrollBar();
+  if (event == QKeySequence::SelectAll) {
+    SelectAll();
+  } else if (event == QKeySequence::Copy) {
+    Copy();
+  } else if (event->key() == Qt::Key_Space) {
+    vertical->triggerAction(event->modifiers() & Qt::ShiftModifier
+                                ? QAbstractSlider::SliderPageStepSub
+                                : QAbstractSlider::SliderPageStepAdd);
+  } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Home) {
+    vertical->triggerAction(QAbstractSlider::SliderToMinimum);
+  } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_End) {
+    vertical->triggerAction(QAbstractSlider::SliderToMaximum);
+  } else {
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+// Control and the wheel zoom the text.
+void TextView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  const float steps = float(event->angleDelta().y()) / 120.f;
+  QFont zoomed = font();
+  const qreal size = zoomed.pointSizeF() + qreal(steps);
+  if (steps == 0.f || size <= 0) return;
+  zoomed.setPointSizeF(size);
+  setFont(zoomed);
+}
+
+}  // namespace quorva::ui

@@ -1,0 +1,106 @@
+#pragma once
+// The preview's read-only text box. It looks and behaves as a read-only
+// plain text editor without wrapping, but keeps the text as it came (UTF-8)
+// with an index of its lines and lays out only the lines it draws, so a
+// text of 4 MiB shows as soon as a small one, and replacing it costs
+// nothing. The user scrolls, selects with the mouse, and copies.
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QPoint>
+#include <QString>
+#include <QTextLayout>
+#include <compare>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quorva::ui {
+
+class TextView : public QAbstractScrollArea {
+ public:
+  explicit TextView(QWidget* parent);
+  ~TextView() override;
+
+  // Replaces the text: back to the top, nothing selected.
+  void SetText(std::string_view utf8);
+  int LineCount() const { return int(lines_.size()); }
+  QString Line(int line) const;
+  QString Text() const;  // the whole text as a copy gives it
+  QString SelectedText() const;
+  void SelectAll();
+  void Copy() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+
+ private:
+  // A place between two characters: the line and the UTF-16 index in it.
+  struct Place {
+    int line = 0;
+    int column = 0;
+    auto operator<=>(const Place&) const = default;
+  };
+  // What a drag extends: characters, the words of a double click, or the
+  // lines of a triple click.
+  enum class Unit { Character, Word, Line };
+  struct Span {
+    std::uint32_t begin;
+    std::uint32_t end;  // before the line break
+  };
+
+  void IndexLines();
+  QTextLayout& LayoutOf(int line);
+  qreal HeightOf(int line);
+  int TopLine() const;
+  qreal TopOffset() const;
+  Place PlaceAt(QPoint point);
+  Place WordStart(Place place);
+  Place WordEnd(Place place);
+  void Select(Place anchor, Place cursor);
+  void Extend(Place to, qreal x);
+  bool IsOverText(QPoint point);
+  void DragSelection();
+  void AdjustScrollBars();
+  void TurnPage(int action);
+  void CopyToSelectionClipboard() const;
+  QString Between(Place from, Place to) const;
+  QList<QTextLayout::FormatRange> SelectionIn(int line, int length) const;
+
+  std::string text_;
+  std::vector<Span> lines_;
+  std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
+  qreal widest_ = 0;  // of the lines laid out so far, with both margins
+  bool adjusting_ = false;
+  Place anchor_;
+  Place cursor_;
+  Unit unit_ = Unit::Character;
+  Place unitBegin_;  // the word or line a double or triple click chose
+  Place unitEnd_;
+  bool selecting_ = false;
+  bool mightDrag_ = false;  // pressed on the selection
+  QPoint dragFrom_;
+  bool hasFocus_ = false;
+  QBasicTimer autoScroll_;
+  QBasicTimer tripleClick_;
+  QPoint tripleClickPoint_;
+};
+
+}  // namespace quorva::ui

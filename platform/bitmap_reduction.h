@@ -1,0 +1,20 @@
+#pragma once
+// Reads a large uncompressed bitmap straight down to a small size, a band of
+// rows at a time, so a 24-megapixel picture costs a few MiB instead of the
+// hundred that decoding it whole takes. Each pixel of the result is the
+// average of the area of the picture it covers.
+
+#include <QImage>
+#include <QSize>
+
+namespace quorva::platform {
+
+// The bitmap open on fd stretched to box (its sides that are already
+// shorter than the box are stretched by Qt's smooth scaling, as a whole
+// decode would be). A null image when the file is not a bitmap of a kind
+// this reads (compressed, bit fields, alpha, a palette, an old header), is
+// not larger than the box, or is one Qt would refuse to decode whole; the
+// caller then decodes it as before. Reads with pread: the file offset stays.
+QImage ReduceBitmap(int fd, QSize box);
+
+}  // namespace quorva::platform

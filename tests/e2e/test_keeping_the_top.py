@@ -1,0 +1,91 @@
+"""Windows that insist on the top take turns: against another program's
+window that raises itself every 100 ms, the help viewer comes back above it
+at its ticks, and so does the browser with its always-on-top box checked;
+two help viewers started at the same place each come back above the other."""
+
+import os
+import sys
+import time
+import unittest
+
+from browser_session import BrowserSession
+from xsession import XSession
+
+BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "..", "..",
+                                                "build", "bin"))
+HELP_TITLE = "QuorvaExplorer のヘルプ"
+RAISING_TITLE = "raising itself"
+
+
+def top_of_stack(x):
+    out = x.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+    ids = out.split("#", 1)[1].replace(",", " ").split() if "#" in out else []
+    return int(ids[-1], 16) if ids else None
+
+
+def tops_seen(x, windows, seconds=4):
+    """How often each window was seen over all others, looking a while."""
+    seen = dict.fromkeys(windows, 0)
+    end = time.monotonic() + seconds
+    last = None
+    while time.monotonic() < end:
+        top = top_of_stack(x)
+        if top in seen and top != last:
+            seen[top] += 1
+        last = top
+        time.sleep(0.005)
+    return seen
+
+
+def start_raising_window(x):
+    helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "raising_window.py")
+    x.start([sys.executable, helper, RAISING_TITLE])
+    return x.wait_for_window(RAISING_TITLE)
+
+
+class KeepingTheTopTest(unittest.TestCase):
+    def setUp(self):
+        if not os.path.exists(os.path.join(BIN, "QHelp")):
+            self.skipTest("the programs are not built")
+
+    def session(self):
+        x = XSession().__enter__()
+        self.addCleanup(x.__exit__, None, None, None)
+        return x
+
+    def start_help(self, x):
+        before = set(x.find_windows(HELP_TITLE))
+        x.start([os.path.join(BIN, "QHelp")])
+        x.wait_for(lambda: set(x.find_windows(HELP_TITLE)) - before, 15, "QHelp did not map")
+        return (set(x.find_windows(HELP_TITLE)) - before).pop()
+
+    def assert_take_turns(self, x, ours, other, what):
+        seen = tops_seen(x, [ours, other])
+        # Each on top again and again, not once by chance.
+        self.assertGreaterEqual(seen[ours], 3, f"{what} stayed under the other window: {seen}")
+        self.assertGreaterEqual(seen[other], 3, f"the other window stayed under {what}: {seen}")
+
+    def test_the_help_viewer_comes_back_over_a_window_that_raises_itself(self):
+        x = self.session()
+        viewer = self.start_help(x)
+        raising = start_raising_window(x)
+        self.assert_take_turns(x, viewer, raising, "the help viewer")
+
+    def test_two_help_viewers_at_the_same_place_take_turns(self):
+        x = self.session()
+        first = self.start_help(x)
+        second = self.start_help(x)
+        self.assertEqual(x.geometry(first)[:2], x.geometry(second)[:2])
+        self.assert_take_turns(x, first, second, "the first viewer")
+
+    def test_the_browser_with_its_box_checked_comes_back_too(self):
+        b = BrowserSession(BIN).__enter__()
+        self.addCleanup(b.__exit__, None, None, None)
+        b.click_main(b.CHECK2)
+        b.wait_above(b.main, True, "the checked box did not put the window on top")
+        raising = start_raising_window(b.x)
+        self.assert_take_turns(b.x, b.main, raising, "the browser")
+
+
+if __name__ == "__main__":
+    unittest.main()
