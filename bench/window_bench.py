@@ -7,7 +7,8 @@ page (in a session of its own, so that the two topmost windows do not take
 turns over each other), all for the same ten seconds. Click to paint: a row
 clicked after ten seconds of idling until it shows highlighted, by the main
 window resting as the browser does and ticking every millisecond as it did
-before."""
+before, a few dozen times each in turn; the medians, and the spread between the
+quartiles of each side."""
 
 import os
 import statistics
@@ -27,7 +28,9 @@ CLIENT_HEIGHT_TWIPS = 5010
 CHECK1 = centre(twips_rect(5280, 120, 1695, 255))
 CHECK2 = centre(twips_rect(2520, 120, 1935, 255))
 IDLE_SECONDS = 10
-PAINT_CLICKS = 9
+PAINT_PAIRS = 3  # more samples in the same time, each side still idle
+PAINT_ROUNDS = 12
+SETTLE_SECONDS = 0.5  # for a click's own ticks to end
 
 
 def make_directory(parent, name, count):
@@ -103,36 +106,52 @@ class PaintSide:
         self.left, self.top, _, _ = self.x.geometry(window)
         self.menu = menu_bar_height(self.x, window, CLIENT_HEIGHT_TWIPS)
         self.probe = Probe(self.x.env["DISPLAY"])
-        self.times = []
+        self.row = 3
+        self.probe.move(*self.point(self.row, 20))
 
-    def point(self, row):
-        rect = twips_rect(2400, 480 + 200 * row, 2535, 200)
-        return self.left + rect[2] - 4, self.top + self.menu + (rect[1] + rect[3]) // 2
+    def point(self, row, inset):
+        """A point of a row, `inset` pixels from the left (or from the right
+        when negative)."""
+        left, top, right, bottom = twips_rect(2400, 480 + 200 * row, 2535, 200)
+        x = left + inset if inset >= 0 else right + inset
+        return self.left + x, self.top + self.menu + (top + bottom) // 2
 
-    def click(self, row):
-        self.times.append(1000 * self.probe.seconds_until(*self.point(row), navy))
+    def click(self):
+        """Clicks the row under the pointer, then moves the pointer to the
+        next one, so that the motion is long past by the next click."""
+        took = self.probe.seconds_until(*self.point(self.row, -4), navy)
+        self.row = 8 - self.row  # rows 3 and 5 in turn
+        time.sleep(SETTLE_SECONDS)
+        self.probe.move(*self.point(self.row, 20))
+        return 1000 * took
 
     def close(self):
         self.probe.close()
         self.x.__exit__(None, None, None)
 
 
-def wake_to_paint_ms(program, cwd):
-    """The median time from a click on a row after ten seconds without an
-    event until the row shows highlighted, resting and ticking. The two run
-    at the same time, clicked in turn, so that both see the same machine."""
-    sides = [PaintSide(program, mode, cwd) for mode in ("rest", "tick")]
+def wake_to_paint_ms(program, cwd, rounds=PAINT_ROUNDS, idle=IDLE_SECONDS):
+    """The times from a click on a row after `idle` seconds without an event
+    until the row shows highlighted, resting and ticking. Pairs of the two
+    run at the same time, each in a session of its own, and are clicked in
+    turn, evenly spread over the period, so that both see the same machine.
+    A first round, the first paint of a highlight, is not counted."""
+    modes = ("rest", "tick")
+    sides = [PaintSide(program, mode, cwd) for _ in range(PAINT_PAIRS) for mode in modes]
+    period = idle + SETTLE_SECONDS
+    times = [[] for _ in modes]
     try:
-        for side in sides:
-            side.probe.move(*side.point(3))
-        for i in range(PAINT_CLICKS):
-            for side in sides:
-                time.sleep(IDLE_SECONDS / len(sides))
-                side.click(3 + 2 * (i % 2))  # another row each time
+        start = time.monotonic()
+        for i in range(rounds + 1):
+            for k, side in enumerate(sides):
+                time.sleep(max(0.0, start + period * (i + k / len(sides)) - time.monotonic()))
+                took = side.click()
+                if i:
+                    times[k % len(modes)].append(took)
     finally:
         for side in sides:
             side.close()
-    return [statistics.median(side.times) for side in sides]
+    return times
 
 
 def memory_mib(pid, field="VmRSS"):
@@ -221,10 +240,13 @@ def main(bin_dir):
         print(f"help_idle_wakeups_per_s {switches[2] / IDLE_SECONDS:.1f}")
         print(f"help_idle_cpu_percent {100 * cpu[2] / IDLE_SECONDS:.3f}")
 
-        resting, ticking = wake_to_paint_ms(os.path.join(bin_dir, "paint_browser"), hundred)
-        print(f"wake_to_paint_ms {resting:.2f}")
-        print(f"wake_to_paint_ticking_ms {ticking:.2f}")
-        print(f"wake_to_paint_ratio {resting / ticking:.3f}")
+        resting, ticking = (statistics.quantiles(t, n=4) for t in
+                            wake_to_paint_ms(os.path.join(bin_dir, "paint_browser"), hundred))
+        print(f"wake_to_paint_ms {resting[1]:.2f}")
+        print(f"wake_to_paint_ticking_ms {ticking[1]:.2f}")
+        print(f"wake_to_paint_ratio {resting[1] / ticking[1]:.3f}")
+        print(f"wake_to_paint_iqr_ms {resting[2] - resting[0]:.2f}")
+        print(f"wake_to_paint_ticking_iqr_ms {ticking[2] - ticking[0]:.2f}")
 
         # Start until mapped, in turn, the median of five each.
         few, many = [], []

@@ -24,6 +24,7 @@ class Probe:
                                 ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         x.XFree.argtypes = [ctypes.c_void_p]
         x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         x.XCloseDisplay.argtypes = [ctypes.c_void_p]
         t.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
                                            ctypes.c_int, ctypes.c_ulong]
@@ -38,12 +39,12 @@ class Probe:
         self.x.XCloseDisplay(self.display)
 
     def move(self, px, py):
+        """Moves the pointer and waits until the server has done so."""
         self.t.XTestFakeMotionEvent(self.display, -1, px, py, 0)
-        self.x.XFlush(self.display)
+        self.x.XSync(self.display, False)
 
-    def click(self, px, py):
-        """A press and release of the left button at a point of the screen."""
-        self.move(px, py)
+    def click(self):
+        """A press and release of the left button where the pointer is."""
         self.t.XTestFakeButtonEvent(self.display, 1, True, 0)
         self.t.XTestFakeButtonEvent(self.display, 1, False, 0)
         self.x.XFlush(self.display)
@@ -57,12 +58,17 @@ class Probe:
         return r, g, b
 
     def seconds_until(self, px, py, predicate, timeout=5):
-        """Clicks at (px, py) and returns the seconds until predicate holds
-        for the pixel there."""
-        self.click(px, py)
-        start = time.monotonic()
-        while time.monotonic() - start < timeout:
+        """Clicks where the pointer rests and returns the seconds until
+        predicate holds for the pixel at (px, py). The pointer is moved
+        beforehand, so that nothing but the click reaches the program, and
+        away from the pixel, which the server's drawn cursor would otherwise
+        cover and uncover at every look. Each look is one round trip to the
+        server, answered between the program's requests."""
+        if predicate(self.pixel(px, py)):
+            raise RuntimeError("the pixel had changed before the click")
+        start = time.perf_counter()
+        self.click()
+        while time.perf_counter() - start < timeout:
             if predicate(self.pixel(px, py)):
-                return time.monotonic() - start
-            time.sleep(0.0001)  # leaves the X server to the program that draws
+                return time.perf_counter() - start
         raise RuntimeError("the pixel did not change")
