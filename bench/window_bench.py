@@ -7,7 +7,7 @@ page (in a session of its own, so that the two topmost windows do not take
 turns over each other), all for the same ten seconds. Click to paint: a row
 clicked after ten seconds of idling until it shows highlighted, by the main
 window resting as the browser does and ticking every millisecond as it did
-before, a few dozen times each in turn; the medians, and the spread between the
+before, six dozen times each in turn; the medians, and the spread between the
 quartiles of each side."""
 
 import os
@@ -28,7 +28,7 @@ CLIENT_HEIGHT_TWIPS = 5010
 CHECK1 = centre(twips_rect(5280, 120, 1695, 255))
 CHECK2 = centre(twips_rect(2520, 120, 1935, 255))
 IDLE_SECONDS = 10
-PAINT_PAIRS = 3  # more samples in the same time, each side still idle
+PAINT_PAIRS = 6  # more samples in the same time, each side still idle
 PAINT_ROUNDS = 12
 SETTLE_SECONDS = 0.5  # for a click's own ticks to end
 
