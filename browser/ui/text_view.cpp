@@ -1,5 +1,6 @@
 #include "browser/ui/text_view.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -53,13 +54,18 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
           [this](int action) { TurnPage(action); });
   IndexLines();
+  InstallAccessibility();
 }
 
 TextView::~TextView() = default;
 
 void TextView::SetText(std::string_view utf8) {
+  // A screen reader hears of the new text, and of how much went, as a text
+  // box tells it.
+  const int before = QAccessible::isActive() ? OffsetOf(End()) : 0;
   text_.assign(utf8);
   IndexLines();
+  utf16Starts_.clear();
   layouts_.clear();
   widest_ = 0;
   anchor_ = cursor_ = unitBegin_ = unitEnd_ = {};
@@ -68,6 +74,10 @@ void TextView::SetText(std::string_view utf8) {
   horizontalScrollBar()->setValue(0);
   AdjustScrollBars();
   viewport()->update();
+  if (QAccessible::isActive()) {
+    QAccessibleTextUpdateEvent event(this, 0, QString(before, u' '), Text());
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TextView::IndexLines() {
@@ -214,6 +224,51 @@ void TextView::AdjustScrollBars() {
   horizontal->setRange(0, int(widest_) - viewport()->width());
   horizontal->setPageStep(viewport()->width());
   adjusting_ = false;
+}
+
+// Where a line's top is in the viewport. Lines far below the box are
+// only known to be below it.
+qreal TextView::LineY(int line) {
+  const int top = TopLine();
+  qreal y = TopOffset();
+  if (line < top) {
+    for (int above = top - 1; above >= line; --above) y -= HeightOf(above);
+    return y;
+  }
+  for (int below = top; below < line && y < viewport()->height(); ++below) y += HeightOf(below);
+  return y;
+}
+
+// Scrolls the least that shows a place, as a text box shows its cursor: a
+// line below the box comes up to its bottom, one above goes to its top,
+// and a place beside it comes to the middle.
+void TextView::ShowPlace(Place place) {
+  const QRect visible = viewport()->rect();
+  const QTextLine textLine = LayoutOf(place.line).lineAt(0);
+  const qreal y = LineY(place.line);
+  const qreal lineHeight = textLine.height();
+  const QRect cursor =
+      QRectF(textLine.cursorToX(place.column) - horizontalScrollBar()->value(), y, 1, lineHeight)
+          .toRect();
+  if (cursor.top() < visible.top() || cursor.bottom() > visible.bottom()) {
+    if (y + lineHeight >= visible.height()) {
+      // The lines that fit above it with it, the first one whole.
+      int line = place.line;
+      int below = line;
+      qreal height = lineHeight;
+      while (height < visible.height() && line > 0) {
+        below = line;
+        height += HeightOf(--line);
+      }
+      const qreal margin = line == 0 ? kMargin : 0;
+      verticalScrollBar()->setValue(height + margin <= visible.height() ? line : below);
+    } else if (y < 0) {
+      verticalScrollBar()->setValue(place.line);
+    }
+  }
+  if (cursor.left() < visible.left() || cursor.right() > visible.right())
+    horizontalScrollBar()->setValue(cursor.center().x() + horizontalScrollBar()->value() -
+                                    visible.width() / 2);
 }
 
 // A page on goes to the first line that was not wholly shown; a page back

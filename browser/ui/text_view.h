@@ -52,6 +52,10 @@ class TextView : public QAbstractScrollArea {
   void timerEvent(QTimerEvent* event) override;
 
  private:
+  friend class TextViewAccessible;
+  // Lets a screen reader read the view as the text box it looks like.
+  static void InstallAccessibility();
+
   // A place between two characters: the line and the UTF-16 index in it.
   struct Place {
     int line = 0;
@@ -67,6 +71,7 @@ class TextView : public QAbstractScrollArea {
   };
 
   void IndexLines();
+  Place End() const { return {LineCount() - 1, int(Line(LineCount() - 1).size())}; }
   QTextLayout& LayoutOf(int line);
   qreal HeightOf(int line);
   int TopLine() const;
@@ -78,6 +83,12 @@ class TextView : public QAbstractScrollArea {
   void Extend(Place to, qreal x);
   bool IsOverText(QPoint point);
   void DragSelection();
+  qreal LineY(int line);
+  void ShowPlace(Place place);
+  int OffsetOf(Place place) const;
+  Place PlaceOf(int offset) const;
+  const std::vector<std::uint32_t>& Utf16Starts() const;
+  void TellSelection() const;
   void AdjustScrollBars();
   void TurnPage(int action);
   void CopyToSelectionClipboard() const;
@@ -86,6 +97,9 @@ class TextView : public QAbstractScrollArea {
 
   std::string text_;
   std::vector<Span> lines_;
+  // Where each line begins as a screen reader counts (UTF-16 units, a break
+  // one), made when one first asks.
+  mutable std::vector<std::uint32_t> utf16Starts_;
   std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
   qreal widest_ = 0;  // of the lines laid out so far, with both margins
   bool adjusting_ = false;

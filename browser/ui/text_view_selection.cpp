@@ -54,7 +54,7 @@ QString TextView::Between(Place from, Place to) const {
 }
 
 void TextView::SelectAll() {
-  Select({}, {LineCount() - 1, int(Line(LineCount() - 1).size())});
+  Select({}, End());
   unit_ = Unit::Character;
 }
 
@@ -118,6 +118,7 @@ void TextView::Select(Place anchor, Place cursor) {
   anchor_ = anchor;
   cursor_ = cursor;
   viewport()->update();
+  TellSelection();
 }
 
 // A drag after a double click keeps the word it chose and reaches to the
@@ -133,7 +134,7 @@ void TextView::Extend(Place to, qreal x) {
       Select(unitEnd_, {to.line, 0});
     } else {
       const int last = LineCount() - 1;
-      Select(unitBegin_, to.line < last ? Place{to.line + 1, 0} : Place{last, int(Line(last).size())});
+      Select(unitBegin_, to.line < last ? Place{to.line + 1, 0} : End());
     }
   } else {
     const Place start = WordStart(to);
@@ -214,6 +215,8 @@ void TextView::mouseMoveEvent(QMouseEvent* event) {
 void TextView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   selecting_ = false;
+  // A drag let go while the text scrolled shows where it ended.
+  const bool scrolling = autoScroll_.isActive() && event->source() == Qt::MouseEventNotSynthesized;
   autoScroll_.stop();
   if (mightDrag_) {  // a click on the selection, no drag: the selection goes
     mightDrag_ = false;
@@ -223,6 +226,7 @@ void TextView::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   CopyToSelectionClipboard();
+  if (scrolling) ShowPlace(cursor_);
 }
 
 void TextView::mouseDoubleClickEvent(QMouseEvent* event) {

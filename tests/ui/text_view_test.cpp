@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
@@ -173,6 +174,39 @@ TEST_F(TextViewTest, SelectsAndCopiesAsTheTextBox) {
   }
 }
 
+// A drag let go outside the box, where the text was scrolling, scrolls back
+// to show where the selection ends.
+TEST_F(TextViewTest, ShowsWhereADragOutsideEndsAsTheTextBox) {
+  const auto dragOut = [](QPoint from, QPoint to) {
+    return [=](QAbstractScrollArea* box) {
+      QTest::mousePress(box->viewport(), Qt::LeftButton, {}, from);
+      QTest::mouseMove(box->viewport(), to);
+      QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, to);
+    };
+  };
+  struct Step {
+    const char* name;
+    std::function<void(QAbstractScrollArea*)> act;
+  } steps[] = {
+      {"below", dragOut(QPoint(30, 12), QPoint(60, 175))},
+      {"far below", dragOut(QPoint(30, 12), QPoint(60, 400))},
+      {"beside the long line", dragOut(QPoint(20, 12), QPoint(230, 60))},
+      {"above, scrolled down", [&](QAbstractScrollArea* box) {
+         Key(box, Qt::Key_PageDown);
+         dragOut(QPoint(40, 100), QPoint(40, -5))(box);
+       }},
+      {"inside the box", [&](QAbstractScrollArea* box) {
+         Key(box, Qt::Key_PageDown);
+         dragOut(QPoint(40, 100), QPoint(40, 30))(box);
+       }},
+  };
+  for (const Step& step : steps) {
+    SetText(Sample());
+    Both(step.act);
+    ExpectAlike(step.name);
+  }
+}
+
 // The selection of the box with the focus is drawn in the active colours.
 TEST_F(TextViewTest, FocusedLooksTheSame) {
   SetText(Sample());
@@ -194,6 +228,59 @@ TEST_F(TextViewTest, ShortAndOddTextsLookAndCopyTheSame) {
     Both([](auto* box) { Key(box, Qt::Key_A, Qt::ControlModifier); });
     ExpectAlike(text);
   }
+}
+
+// A screen reader finds the same read-only box with the same text, caret
+// and selection, whichever end of the text it asks about.
+TEST_F(TextViewTest, ReadsToAScreenReaderAsTheTextBox) {
+  SetText("first line\n二行目 with clef\n\nline\xE2\x80\xA8separator\xC2\xA0nbsp\nlast \xF0\xA0\x80\x8B end");
+  Both([](auto* box) { box->setAccessibleName(QStringLiteral("Text1")); });
+  QAccessibleInterface* old = QAccessible::queryAccessibleInterface(old_);
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(view_);
+  ASSERT_TRUE(old && view && view->textInterface());
+  EXPECT_EQ(old->role(), view->role());
+  EXPECT_TRUE(view->state().readOnly);
+  EXPECT_EQ(old->text(QAccessible::Name), view->text(QAccessible::Name));
+  EXPECT_EQ(old->text(QAccessible::Value), view->text(QAccessible::Value));
+  const auto alike = [&](const char* step) {
+    const QAccessible::State a = old->state();
+    const QAccessible::State b = view->state();
+    EXPECT_EQ(a.readOnly, b.readOnly) << step;
+    EXPECT_EQ(a.editable, b.editable) << step;
+    EXPECT_EQ(a.multiLine, b.multiLine) << step;
+    EXPECT_EQ(a.selectableText, b.selectableText) << step;
+    EXPECT_EQ(a.focusable, b.focusable) << step;
+    QAccessibleTextInterface* x = old->textInterface();
+    QAccessibleTextInterface* y = view->textInterface();
+    const int count = x->characterCount();
+    EXPECT_EQ(count, y->characterCount()) << step;
+    for (int start = 0; start <= count; start += 3)
+      EXPECT_EQ(x->text(start, std::min(count, start + 7)), y->text(start, std::min(count, start + 7)))
+          << step << " at " << start;
+    EXPECT_EQ(x->text(0, count), y->text(0, count)) << step;
+    EXPECT_EQ(x->cursorPosition(), y->cursorPosition()) << step;
+    EXPECT_EQ(x->selectionCount(), y->selectionCount()) << step;
+    int oldStart = -1, oldEnd = -1, start = -1, end = -1;
+    x->selection(0, &oldStart, &oldEnd);
+    y->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(oldStart, oldEnd), std::pair(start, end)) << step;
+    ExpectAlike(step);
+  };
+  alike("shown");
+  Both([](auto* box) {
+    QTest::mousePress(box->viewport(), Qt::LeftButton, {}, QPoint(60, 30));
+    QTest::mouseMove(box->viewport(), QPoint(20, 10));
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+  });
+  alike("dragged back");
+  Both([](auto* box) { Key(box, Qt::Key_A, Qt::ControlModifier); });
+  alike("all selected");
+  for (QAccessibleInterface* box : {old, view}) box->textInterface()->setSelection(0, 14, 33);
+  alike("selected by the reader");
+  for (QAccessibleInterface* box : {old, view}) box->textInterface()->removeSelection(0);
+  alike("unselected by the reader");
+  for (QAccessibleInterface* box : {old, view}) box->textInterface()->setCursorPosition(20);
+  alike("caret set by the reader");
 }
 
 }  // namespace
