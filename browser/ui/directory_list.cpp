@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kDepthRole = Qt::UserRole;
 constexpr int kIndentPixels = 8;
+constexpr int kLinesPerBatch = 1000;
 
 class IndentingDelegate : public QStyledItemDelegate {
  public:
@@ -51,6 +52,14 @@ std::string_view DirectoryLines::PathAt(int row) const {
   return std::string_view(text_).substr(line.at, line.pathSize);
 }
 
+// The view asks for every row's index as it lays the rows out: answered
+// without the virtual calls of the general check.
+QModelIndex DirectoryLines::index(int row, int column, const QModelIndex& parent) const {
+  const bool inside = row >= 0 && static_cast<std::size_t>(row) < lines_.size() && column == 0 &&
+                      !parent.isValid();
+  return inside ? createIndex(row, column) : QModelIndex();
+}
+
 int DirectoryLines::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }
@@ -79,6 +88,10 @@ DirectoryList::DirectoryList(QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is as high as the first: the view never measures the rest.
   setUniformItemSizes(true);
+  // The view places the lines in batches between events, so the first
+  // screenful is drawn before a hundred thousand lines are placed.
+  setLayoutMode(QListView::Batched);
+  setBatchSize(kLinesPerBatch);
   connect(this, &QListView::activated, this, [this](const QModelIndex& index) {
     if (onEnter) onEnter(PathAt(index.row()));
   });

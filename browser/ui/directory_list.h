@@ -28,6 +28,7 @@ class DirectoryLines : public QAbstractListModel {
   void Show(const std::vector<DirEntryView>& lines);
   std::string_view PathAt(int row) const;
 
+  QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
   int rowCount(const QModelIndex& parent) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
