@@ -200,6 +200,15 @@ def start_seconds(x, program, cwd):
     return took
 
 
+def median_starts_ms(x, program, few, many, rounds=5):
+    """Start-to-mapped times in two folders, taken in turn: the median of each."""
+    times = ([], [])
+    for _ in range(rounds):
+        for folder, taken in zip((few, many), times):
+            taken.append(start_seconds(x, program, folder))
+    return tuple(1000 * statistics.median(t) for t in times)
+
+
 def main(bin_dir):
     browser = os.path.join(bin_dir, "Quorva11")
     bare = os.path.join(bin_dir, "bare_timer")
@@ -248,22 +257,15 @@ def main(bin_dir):
         print(f"wake_to_paint_iqr_ms {resting[2] - resting[0]:.2f}")
         print(f"wake_to_paint_ticking_iqr_ms {ticking[2] - ticking[0]:.2f}")
 
-        # Start until mapped, in turn, the median of five each.
-        few, many = [], []
-        for _ in range(5):
-            few.append(start_seconds(x, browser, small))
-            many.append(start_seconds(x, browser, large))
-        print(f"start_10_ms {1000 * statistics.median(few):.1f}")
-        print(f"start_100k_ms {1000 * statistics.median(many):.1f}")
-        print(f"start_100k_ratio {statistics.median(many) / statistics.median(few):.3f}")
+        few, many = median_starts_ms(x, browser, small, large)
+        print(f"start_10_ms {few:.1f}")
+        print(f"start_100k_ms {many:.1f}")
+        print(f"start_100k_ratio {many / few:.3f}")
 
         # The window comes up before the folder is read, whatever it holds.
-        few, many = [], []
-        for _ in range(5):
-            few.append(start_seconds(x, browser, small))
-            many.append(start_seconds(x, browser, huge))
-        print(f"start_1m_map_ms {1000 * statistics.median(many):.1f}")
-        print(f"start_1m_map_ratio {statistics.median(many) / statistics.median(few):.3f}")
+        few, many = median_starts_ms(x, browser, small, huge)
+        print(f"start_1m_map_ms {many:.1f}")
+        print(f"start_1m_map_ratio {many / few:.3f}")
 
         for name, cwd in (("100k", large), ("100k_dirs", folders), ("1m", huge)):
             quorva = x.start([browser], cwd=cwd)

@@ -80,8 +80,9 @@ void ReleaseHeldMessages(std::vector<HeldMessage>& messages) {
 ApplicationStart::ApplicationStart(const char* programPath) : arguments_{programPath} {
   const std::string_view path(programPath);
   name_ = path.substr(path.rfind('/') + 1);
-  const std::string platform = PreferX11() ? "xcb" : EnvValue("QT_QPA_PLATFORM");
-  if (PreferX11()) arguments_.insert(arguments_.end(), {"-platform", "xcb"});
+  const bool preferX11 = PreferX11();
+  const std::string platform = preferX11 ? "xcb" : EnvValue("QT_QPA_PLATFORM");
+  if (preferX11) arguments_.insert(arguments_.end(), {"-platform", "xcb"});
   plugin_ = platform.substr(0, platform.find(':'));
   // A platform the user named other than xcb is Qt's to try; without one,
   // Qt takes X11 unless only Wayland is offered.

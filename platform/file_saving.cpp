@@ -121,11 +121,9 @@ int ReplaceFile(const SaveTarget& target, std::string_view bytes) {
 }
 
 int RewriteInPlace(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = OpenRegularFile(path, true);
   if (fd < 0) return errno;
-  struct stat info {};
-  int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : kNotRegularFile;
-  if (error == 0) error = WriteAll(fd, bytes);
+  int error = WriteAll(fd, bytes);
   if (error == 0 && ::ftruncate(fd, off_t(bytes.size())) != 0) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;

@@ -11,11 +11,11 @@ namespace quorva::platform {
 // directory, a FIFO, a device); distinct from every errno value.
 inline constexpr int kNotRegularFile = -1;
 
-// A read-only descriptor of path, or -1 with errno set (kNotRegularFile when
-// it is no regular file). The type is checked on the opened descriptor, and
-// the open does not wait: a FIFO swapped in after a check by name would
-// otherwise block the caller until a writer came.
-int OpenRegularFile(const std::string& path);
+// A descriptor of path, read-only unless forWriting, or -1 with errno set
+// (kNotRegularFile when it is no regular file). The type is checked on the
+// opened descriptor, and the open does not wait: a FIFO swapped in after a
+// check by name would otherwise block the caller until a reader or writer came.
+int OpenRegularFile(const std::string& path, bool forWriting = false);
 
 // The first bytes of the regular file path, at most limit of them, into out.
 // 0, or the errno value (or kNotRegularFile) of the failure.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace quorva {
 
@@ -15,6 +16,11 @@ namespace quorva {
 extern const std::array<std::uint16_t, 60 * 189> kCp932Table;
 
 inline constexpr char32_t kReplacement = 0xFFFD;
+
+// The byte-order marks a text may begin with.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+inline constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+inline constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
 // Writes c as UTF-8 at at, which has room for four bytes; returns the end.
 inline char* EncodeUtf8(char32_t c, char* at) {

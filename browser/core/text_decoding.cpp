@@ -156,11 +156,11 @@ std::string_view WithoutMark(std::string_view bytes, std::string_view mark) {
 std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
   switch (encoding) {
     case TextEncoding::kUtf8Bom:
-      return DecodeSteps<NextUtf8>(WithoutMark(bytes, "\xEF\xBB\xBF"));
+      return DecodeSteps<NextUtf8>(WithoutMark(bytes, kUtf8Mark));
     case TextEncoding::kUtf16Le:
-      return DecodeUtf16(WithoutMark(bytes, "\xFF\xFE"), false);
+      return DecodeUtf16(WithoutMark(bytes, kUtf16LeMark), false);
     case TextEncoding::kUtf16Be:
-      return DecodeUtf16(WithoutMark(bytes, "\xFE\xFF"), true);
+      return DecodeUtf16(WithoutMark(bytes, kUtf16BeMark), true);
     case TextEncoding::kShiftJis:
       return DecodeSteps<NextShiftJis>(bytes);
     case TextEncoding::kEucJp:

@@ -145,9 +145,9 @@ bool HasIso2022Escape(std::string_view bytes) {
 }  // namespace
 
 TextEncoding DetectTextEncoding(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return TextEncoding::kUtf8Bom;
-  if (bytes.starts_with("\xFF\xFE")) return TextEncoding::kUtf16Le;
-  if (bytes.starts_with("\xFE\xFF")) return TextEncoding::kUtf16Be;
+  if (bytes.starts_with(kUtf8Mark)) return TextEncoding::kUtf8Bom;
+  if (bytes.starts_with(kUtf16LeMark)) return TextEncoding::kUtf16Le;
+  if (bytes.starts_with(kUtf16BeMark)) return TextEncoding::kUtf16Be;
   const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const auto* end = begin + bytes.size();
   const auto* high = begin;

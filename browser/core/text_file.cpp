@@ -2,13 +2,14 @@
 
 #include <string_view>
 
+#include "browser/core/text_codes.h"
 #include "platform/regular_file.h"
 
 namespace quorva {
 namespace {
 
 bool HasUtf16Mark(std::string_view bytes) {
-  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  return bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark);
 }
 
 void CutToWholeText(std::string& bytes) {
