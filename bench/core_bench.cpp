@@ -177,9 +177,13 @@ void DecodeEucJp() {
   const std::string sjis = FourMiB(find(TextEncoding::kShiftJis));
   const std::string* volatile eucText = &euc;
   const std::string* volatile sjisText = &sjis;
-  auto [eucTime, sjisTime] = BestInTurn(
-      [&] { return Elapsed([&] { KeepValue(DecodeTextPreview(*eucText).size()); }); },
-      [&] { return Elapsed([&] { KeepValue(DecodeTextPreview(*sjisText).size()); }); }, 9);
+  // What the preview does with a text that is not UTF-8, without copying it
+  // first as a call with a text kept elsewhere would.
+  const auto preview = [](const std::string& bytes) {
+    return Elapsed([&] { KeepValue(DecodeText(bytes, DetectTextEncoding(bytes)).size()); });
+  };
+  auto [eucTime, sjisTime] =
+      BestInTurn([&] { return preview(*eucText); }, [&] { return preview(*sjisText); }, 9);
   Print("decode_sjis_4m_ms", sjisTime / 1e6);
   Print("decode_eucjp_ratio", eucTime / sjisTime);
 }

@@ -45,7 +45,10 @@ void CheckShowable(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using quorva::TextEncoding;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  CheckShowable(quorva::DecodeTextPreview(bytes));
+  const std::string preview = quorva::DecodeTextPreview(std::string(bytes));
+  CheckShowable(preview);
+  // Text kept as it came must be what decoding it would have given.
+  if (preview != quorva::DecodeText(bytes, quorva::DetectTextEncoding(bytes))) __builtin_trap();
   for (const TextEncoding encoding :
        {TextEncoding::kUtf8, TextEncoding::kUtf8Bom, TextEncoding::kUtf16Le, TextEncoding::kUtf16Be,
         TextEncoding::kShiftJis, TextEncoding::kEucJp, TextEncoding::kIso2022Jp})

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace quorva::platform {
@@ -20,15 +21,29 @@ int OpenRegularFile(const std::string& path, bool forWriting) {
   return -1;
 }
 
+namespace {
+
+// Room for what the file holds now and the byte that tells whether it grew,
+// so a small file never costs a buffer of the whole limit.
+std::size_t FirstRoom(int fd, std::size_t limit) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || info.st_size < 0) return limit;
+  return std::min(limit, static_cast<std::size_t>(info.st_size) + 1);
+}
+
+}  // namespace
+
 int ReadRegularFile(const std::string& path, std::size_t limit, std::string& out) {
   out.clear();
   const int fd = OpenRegularFile(path);
   if (fd < 0) return errno;
-  out.resize(limit);
+  out.resize(FirstRoom(fd, limit));
   std::size_t got = 0;
   int error = 0;
   while (got < limit) {
-    const ssize_t n = ::read(fd, out.data() + got, limit - got);
+    // A file that grows while it is read is read on, up to the limit.
+    if (got == out.size()) out.resize(std::min(limit, std::max<std::size_t>(2 * got, 4096)));
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) error = errno;
     if (n <= 0) break;

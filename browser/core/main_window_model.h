@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/core/shared_text.h"
 #include "browser/core/services.h"
 
 namespace quorva {
@@ -69,7 +70,7 @@ struct MainWindowModel {
   bool image1Visible = false;
   bool picture2Visible = true;
   bool text1Visible = false;
-  std::string text1;  // UTF-8, decoded for display
+  SharedText text1;  // UTF-8, decoded for display
   std::uint64_t text1Revision = 0;
 
   bool operator==(const MainWindowModel&) const = default;

@@ -69,7 +69,8 @@ void Browser::PreviewStep() {
 // exhaust memory. A file that cannot be read gives an empty text.
 void Browser::ReadTextPreview() {
   if (state_.PreviewMode != LoadText) return;
-  model_.text1 = DecodeTextPreview(ReadFilePrefix(state_.CurrentFile, kTextPreviewLimit));
+  model_.text1 =
+      SharedText(DecodeTextPreview(ReadFilePrefix(state_.CurrentFile, kTextPreviewLimit)));
   ++model_.text1Revision;
 }
 

@@ -1,7 +1,9 @@
 #include "browser/core/text_decoding.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "browser/core/text_codes.h"
 #include "browser/core/text_detection.h"
@@ -147,6 +149,71 @@ std::string DecodeUtf16(std::string_view s, bool bigEndian) {
   return sink.Take();
 }
 
+// Whether no byte needs a look of its own: no NUL, CR or byte from 0x80
+// up. Free of branches, so the compiler tests many bytes at once.
+bool AllPlain(std::string_view text) {
+  std::uint8_t flagged = 0;
+  for (const char c : text) {
+    const auto b = static_cast<std::uint8_t>(c);
+    flagged |= static_cast<std::uint8_t>((b == 0) | (b == '\r') | (b >> 7));
+  }
+  return flagged == 0;
+}
+
+// Whether the text is valid UTF-8 without NUL or CR.
+bool ValidWithoutNulOrCr(std::string_view text) {
+  for (Bytes p = Begin(text), end = p + text.size(); (p = PlainEnd(p, end)) != end;) {
+    if (*p == '\n' || *p == 0x1B) {
+      ++p;
+      continue;
+    }
+    const CodeStep step = NextUtf8(p, end);
+    if (step.kind != StepKind::kChar || step.value == 0 || step.value == U'\r') return false;
+    p += step.length;
+  }
+  return true;
+}
+
+// The first line break in [from, to) of text, or npos.
+std::size_t BreakIn(std::string_view text, std::size_t from, std::size_t to) {
+  const char* at = std::char_traits<char>::find(text.data() + from, to - from, '\n');
+  return at ? static_cast<std::size_t>(at - text.data()) : std::string_view::npos;
+}
+
+// Whether no line has more bytes than a preview line has characters. The
+// line at begin must break within so many bytes; the first break past half
+// of that ends it and moves far on, and only when there is none are the
+// nearer ones looked at.
+bool LinesFitInBytes(std::string_view text) {
+  constexpr std::size_t kHalf = kLongestPreviewLine / 2;
+  for (std::size_t begin = 0; text.size() - begin > kLongestPreviewLine;) {
+    std::size_t at = BreakIn(text, begin + kHalf, begin + kLongestPreviewLine + 1);
+    if (at == std::string_view::npos) at = BreakIn(text, begin, begin + kHalf);
+    if (at == std::string_view::npos) return false;
+    begin = at + 1;
+  }
+  return true;
+}
+
+// The same in characters of valid UTF-8, for lines of many-byte ones.
+bool LinesFitInCharacters(std::string_view text) {
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    std::size_t characters = 0;
+    for (std::size_t i = begin; i != end && characters <= kLongestPreviewLine; ++i)
+      characters += (static_cast<std::uint8_t>(text[i]) & 0xC0) != 0x80;
+    if (characters > kLongestPreviewLine) return false;
+    begin = end + 1;
+  }
+  return true;
+}
+
+// Whether the UTF-8 decoder would give the text back unchanged.
+bool ShowsAsItIs(std::string_view text) {
+  if (AllPlain(text)) return LinesFitInBytes(text);
+  return ValidWithoutNulOrCr(text) && (LinesFitInBytes(text) || LinesFitInCharacters(text));
+}
+
 std::string_view WithoutMark(std::string_view bytes, std::string_view mark) {
   return bytes.starts_with(mark) ? bytes.substr(mark.size()) : bytes;
 }
@@ -173,8 +240,10 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
   return DecodeSteps<NextUtf8>(bytes);
 }
 
-std::string DecodeTextPreview(std::string_view bytes) {
-  return DecodeText(bytes, DetectTextEncoding(bytes));
+std::string DecodeTextPreview(std::string bytes) {
+  const TextEncoding encoding = DetectTextEncoding(bytes);
+  if (encoding == TextEncoding::kUtf8 && ShowsAsItIs(bytes)) return bytes;
+  return DecodeText(bytes, encoding);
 }
 
 }  // namespace quorva

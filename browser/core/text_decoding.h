@@ -17,7 +17,9 @@ namespace quorva {
 // of millions of characters (a log without line breaks, a sparse file).
 inline constexpr std::size_t kLongestPreviewLine = 1024;
 
-std::string DecodeTextPreview(std::string_view bytes);
+// Takes the bytes: a text that is already as the preview shows it (UTF-8
+// needing no change) comes back as it is, without a copy.
+std::string DecodeTextPreview(std::string bytes);
 
 // The same in a given encoding; a byte-order mark that the encoding
 // implies is skipped.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "browser/core/byte_scan.h"
 #include "browser/core/text_codes.h"
 
 namespace quorva {
@@ -87,11 +88,8 @@ template <CodeStep (*Next)(const std::uint8_t*, const std::uint8_t*)>
 Reading Read(const std::uint8_t* begin, const std::uint8_t* from, const std::uint8_t* end,
              bool whole) {
   Reading r;
-  for (const std::uint8_t* p = from; p != end;) {
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
+  for (const std::uint8_t* p = FirstHighByte(from, end); p != end;
+       p = FirstHighByte(p, end)) {
     const CodeStep step = Next(p, end);
     if (step.kind == StepKind::kCut) {
       if (whole) r.likeness -= kCutWeight;
@@ -117,11 +115,7 @@ struct Utf8Reading {
 
 Utf8Reading ReadUtf8(const std::uint8_t* p, const std::uint8_t* end) {
   Utf8Reading r;
-  while (p != end) {
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
+  for (p = FirstHighByte(p, end); p != end; p = FirstHighByte(p, end)) {
     const CodeStep step = NextUtf8(p, end);
     if (step.kind == StepKind::kCut) break;
     ++(step.kind == StepKind::kBad ? r.bad : r.multiByte);
@@ -150,8 +144,7 @@ TextEncoding DetectTextEncoding(std::string_view bytes) {
   if (bytes.starts_with(kUtf16BeMark)) return TextEncoding::kUtf16Be;
   const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const auto* end = begin + bytes.size();
-  const auto* high = begin;
-  while (high != end && *high < 0x80) ++high;
+  const auto* high = FirstHighByte(begin, end);
   if (high == end)
     return HasIso2022Escape(bytes) ? TextEncoding::kIso2022Jp : TextEncoding::kUtf8;
   // A character cut by the end of the sample counts as neither good nor bad.

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "browser/core/byte_scan.h"
 #include "browser/core/text_codes.h"
 #include "browser/core/text_decoding.h"
 
@@ -25,8 +26,15 @@ inline constexpr std::array<bool, 256> kPlainAscii = [] {
   return plain;
 }();
 
-// The end of the run of plain ASCII bytes that starts at p.
+// The end of the run of plain ASCII bytes that starts at p. Eight bytes
+// with none that ends a run are passed at once; the byte loop then stops
+// within the next eight.
 inline const std::uint8_t* PlainEnd(const std::uint8_t* p, const std::uint8_t* end) {
+  const auto endsRun = [](std::uint64_t word) {
+    return ((word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r') |
+            HasByte(word, '\n') | HasByte(word, 0x1B)) != 0;
+  };
+  while (end - p >= 8 && !endsRun(WordAt(p))) p += 8;
   while (p != end && kPlainAscii[*p]) ++p;
   return p;
 }

@@ -94,7 +94,7 @@ void MainWindow::ApplyRows(const MainWindowModel& model) {
 
 void MainWindow::ApplyPreview(const MainWindowModel& model) {
   if (applied_.all || model.text1Revision != applied_.text1Revision) {
-    text1_->SetText(model.text1);
+    text1_->SetText(model.text1.Shared());
     applied_.text1Revision = model.text1Revision;
   }
   ShowVisible(image1_, model.image1Visible);

@@ -45,7 +45,8 @@ std::vector<std::size_t> RareBreaks(std::string_view text) {
 
 }  // namespace
 
-TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {
+TextView::TextView(QWidget* parent)
+    : QAbstractScrollArea(parent), text_(std::make_shared<const std::string>()) {
   viewport()->setBackgroundRole(QPalette::Base);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_KeyCompression);
@@ -59,11 +60,11 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 TextView::~TextView() = default;
 
-void TextView::SetText(std::string_view utf8) {
+void TextView::SetText(std::shared_ptr<const std::string> utf8) {
   // A screen reader hears of the new text, and of how much went, as a text
   // box tells it.
   const int before = QAccessible::isActive() ? OffsetOf(End()) : 0;
-  text_.assign(utf8);
+  text_ = std::move(utf8);
   IndexLines();
   utf16Starts_.clear();
   layouts_.clear();
@@ -82,7 +83,7 @@ void TextView::SetText(std::string_view utf8) {
 
 void TextView::IndexLines() {
   lines_.clear();
-  const std::string_view text(text_);
+  const std::string_view text = Utf8();
   const std::vector<std::size_t> rare = RareBreaks(text);
   auto nextRare = rare.begin();
   std::size_t begin = 0;
@@ -105,7 +106,7 @@ void TextView::IndexLines() {
 
 QString TextView::Line(int line) const {
   const Span span = lines_[std::size_t(line)];
-  return QString::fromUtf8(text_.data() + span.begin, qsizetype(span.end - span.begin));
+  return QString::fromUtf8(Utf8().data() + span.begin, qsizetype(span.end - span.begin));
 }
 
 // A line is laid out as a text box lays out a paragraph: a line that
@@ -181,7 +182,7 @@ QList<QTextLayout::FormatRange> TextView::SelectionIn(int line, int length) cons
   const int start = line == from.line ? from.column : 0;
   // On past the line break, which a line separator does not show.
   const Span span = lines_[std::size_t(line)];
-  const bool separator = std::string_view(text_).substr(span.end, 3) == kRareBreaks[0];
+  const bool separator = Utf8().substr(span.end, 3) == kRareBreaks[0];
   const int end = line == to.line ? to.column : length + (separator ? 0 : 1);
   if (end <= start) return {};
   QTextLayout::FormatRange range;

@@ -25,8 +25,9 @@ class TextView : public QAbstractScrollArea {
   explicit TextView(QWidget* parent);
   ~TextView() override;
 
-  // Replaces the text: back to the top, nothing selected.
-  void SetText(std::string_view utf8);
+  // Replaces the text: back to the top, nothing selected. The view keeps
+  // the text given, shared rather than copied.
+  void SetText(std::shared_ptr<const std::string> utf8);
   int LineCount() const { return int(lines_.size()); }
   QString Line(int line) const;
   QString Text() const;  // the whole text as a copy gives it
@@ -95,7 +96,9 @@ class TextView : public QAbstractScrollArea {
   QString Between(Place from, Place to) const;
   QList<QTextLayout::FormatRange> SelectionIn(int line, int length) const;
 
-  std::string text_;
+  std::string_view Utf8() const { return *text_; }
+
+  std::shared_ptr<const std::string> text_;  // never null
   std::vector<Span> lines_;
   // Where each line begins as a screen reader counts (UTF-16 units, a break
   // one), made when one first asks.

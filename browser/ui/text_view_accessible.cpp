@@ -20,7 +20,7 @@ const std::vector<std::uint32_t>& TextView::Utf16Starts() const {
     // The text is valid UTF-8: a byte that begins a character counts one
     // unit, one that begins a character beyond the first plane two.
     for (std::uint32_t at = span.begin; at < span.end; ++at) {
-      const auto byte = static_cast<unsigned char>(text_[at]);
+      const auto byte = static_cast<unsigned char>(Utf8()[at]);
       units += (byte & 0xC0) != 0x80 ? 1 : 0;
       units += byte >= 0xF0 ? 1 : 0;
     }
@@ -106,7 +106,7 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
       text += part;
       if (line == to.line) break;
       const TextView::Span span = view_->lines_[std::size_t(line)];
-      text += std::string_view(view_->text_).substr(span.end, 3) == "\xE2\x80\xA8" ? QChar(0x2028)
+      text += view_->Utf8().substr(span.end, 3) == "\xE2\x80\xA8" ? QChar(0x2028)
                                                                                  : QChar(u'\n');
     }
     return text;

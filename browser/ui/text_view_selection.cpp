@@ -37,7 +37,7 @@ bool IsPunctuation(QChar c) {
 }  // namespace
 
 QString TextView::Text() const {
-  return AsCopied(QString::fromStdString(text_));
+  return AsCopied(QString::fromUtf8(Utf8().data(), qsizetype(Utf8().size())));
 }
 
 QString TextView::SelectedText() const {
@@ -50,7 +50,7 @@ QString TextView::Between(Place from, Place to) const {
            std::size_t(Line(place.line).left(place.column).toUtf8().size());
   };
   const std::size_t begin = offset(from);
-  return AsCopied(QString::fromUtf8(text_.data() + begin, qsizetype(offset(to) - begin)));
+  return AsCopied(QString::fromUtf8(Utf8().data() + begin, qsizetype(offset(to) - begin)));
 }
 
 void TextView::SelectAll() {
@@ -258,7 +258,7 @@ void TextView::contextMenuEvent(QContextMenuEvent* event) {
   item("&Copy", QKeySequence::Copy, "edit-copy", [this] { Copy(); })->setEnabled(anchor_ != cursor_);
   menu->addSeparator();
   item("Select All", QKeySequence::SelectAll, "edit-select-all", [this] { SelectAll(); })
-      ->setEnabled(!text_.empty());
+      ->setEnabled(!Utf8().empty());
   menu->popup(event->globalPos());
 }
 

@@ -77,7 +77,7 @@ TEST_F(HostileNames, EachIsOpenedAndPreviewedWithItsPathIntact) {
     f.browser->RowClick(RowOf(name));
     f.Ticks(1);
     if (name.ends_with(".txt")) {
-      EXPECT_EQ(f.model().text1.substr(0, 8), "body of ") << name;
+      EXPECT_EQ(f.model().text1.str().substr(0, 8), "body of ") << name;
     } else if (name.ends_with(".bmp")) {
       EXPECT_EQ(f.images.loads.back(), path);
     }

@@ -119,7 +119,7 @@ TEST_F(Preview, TextIsReadOnceAndDecoded) {
   f.root.Write("files/sjis.txt", "\x82\xa0\x82\xa2\r\n\x82\xa4");
   Start({});
   f.Ticks(3);
-  EXPECT_EQ(f.model().text1, "あい\nう");
+  EXPECT_EQ(f.model().text1.str(), "あい\nう");
   EXPECT_EQ(f.model().text1Revision, 1u);
   EXPECT_EQ(f.state().PreviewMode, ShowText);
   EXPECT_EQ(Visible(f), kText);
@@ -130,14 +130,14 @@ TEST_F(Preview, EmptyOrVanishedTextFileShowsAnEmptyTextBox) {
   f.root.Write("files/empty.txt");
   Start({"gone.txt"});
   f.Ticks(1);
-  EXPECT_EQ(f.model().text1, "abc");
+  EXPECT_EQ(f.model().text1.str(), "abc");
   Highlight(1);
-  EXPECT_EQ(f.model().text1, "");
+  EXPECT_EQ(f.model().text1.str(), "");
   EXPECT_EQ(Visible(f), kText);
   Highlight(0);
   std::filesystem::remove(File("gone.txt"));
   Highlight(2);
-  EXPECT_EQ(f.model().text1, "");
+  EXPECT_EQ(f.model().text1.str(), "");
   EXPECT_EQ(Visible(f), kText);
   EXPECT_EQ(f.model().text1Revision, 4u);
 }
@@ -149,7 +149,7 @@ TEST_F(Preview, AHugeTextFileIsReadOnlyInPart) {
   f.root.Write("files/huge.log", content);
   Start({});
   f.Ticks(1);
-  const std::string& text = f.model().text1;
+  const std::string& text = f.model().text1.str();
   EXPECT_LE(text.size(), kTextPreviewLimit);
   EXPECT_GT(text.size(), kTextPreviewLimit - line.size() - 1);
   EXPECT_TRUE(text.ends_with(line));

@@ -56,6 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::string(1024, 'a') + "\n" + std::string(1024, 'b')},
                       DecodeCase{"long_line_of_wide_characters", Repeated("あ", 1025),
                                  Repeated("あ", 1024) + "\nあ"},
+                      // Text kept as it came up to the longest line, and broken one past.
+                      DecodeCase{"longest_lines_kept",
+                                 std::string(1024, 'a') + "\n" + Repeated("あ", 1024),
+                                 std::string(1024, 'a') + "\n" + Repeated("あ", 1024)},
+                      DecodeCase{"escape_counts_in_a_line", std::string(1023, 'a') + "\x1B" + "b",
+                                 std::string(1023, 'a') + "\x1B\nb"},
                       DecodeCase{"long_line_of_nul", std::string(1500, '\0'),
                                  Repeated("\uFFFD", 1024) + "\n" + Repeated("\uFFFD", 476)},
                       // "日本語の" in EUC-JP, half-width "ｶﾅ" after 0x8E, and JIS X 0212's
@@ -87,6 +93,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  "これは\uFFFD日本です"},
                       DecodeCase{"utf8_broken_stays_utf8", "日本語\x93です", "日本語\uFFFDです"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// ASCII is skipped eight bytes at a time: a byte that needs a change is
+// found wherever it falls in its eight.
+TEST(DecodeTextPreview, FindsEveryByteThatChangesWhereverItFalls) {
+  const std::pair<char, std::string> changes[] = {
+      {'\0', "\uFFFD"}, {'\r', "\n"}, {'\xFF', "\uFFFD"}, {'\x1B', "\x1B"}};
+  for (const auto& [byte, shown] : changes) {
+    for (std::size_t at = 0; at < 24; ++at) {
+      std::string bytes(24, 'a');
+      bytes[at] = byte;
+      EXPECT_EQ(DecodeTextPreview(bytes), std::string(at, 'a') + shown + std::string(23 - at, 'a'))
+          << int(byte) << " at " << at;
+    }
+  }
+}
 
 TEST(DecodeText, EachDecoderReadsItsOwnEncodingOnly) {
   // One text whichever decoder the guess chose, each skipping only its own mark.

@@ -47,6 +47,17 @@ TEST(ReadFilePrefix, ReadsAtMostTheLimitAndCutsAtALineBreak) {
   }
 }
 
+// The buffer is sized by what the file says it holds; a file whose size
+// tells nothing (those of /proc say 0) is still read, up to the limit.
+TEST(ReadFilePrefix, ReadsPastTheSizeAFileGives) {
+  const std::string maps = ReadFilePrefix("/proc/self/smaps", 1 << 20);
+  EXPECT_GT(maps.size(), 4096u);  // past the first growth of the buffer
+  EXPECT_NE(maps.find("\nRss:"), std::string::npos);
+  const std::string cut = ReadFilePrefix("/proc/self/smaps", 100);
+  EXPECT_FALSE(cut.empty());
+  EXPECT_LE(cut.size(), 100u);
+}
+
 // A FIFO put in a listed file's place would block the tick until a writer
 // came; the ctest timeout is the watchdog.
 TEST(ReadFilePrefix, WhatIsNotARegularFileGivesNothing) {

@@ -48,7 +48,7 @@ class TextViewTest : public ::testing::Test {
 
   void SetText(const std::string& text) {
     old_->setPlainText(QString::fromStdString(text));
-    view_->SetText(text);
+    view_->SetText(std::make_shared<const std::string>(text));
   }
 
   // Does the same to both boxes.
