@@ -20,6 +20,11 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Whether the user may make a new file in the folder that holds path.
+bool MayMakeBeside(const std::string& path) {
+  return ::faccessat(AT_FDCWD, FolderOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 // The link's text, read relative to the folder the link stands in.
 int FollowLink(std::string& path) {
   std::string text(4096, '\0');
@@ -77,8 +82,7 @@ int FillTemporary(int fd, const SaveTarget& target, std::string_view bytes) {
 
 bool MayWrite(const std::string& path) {
   if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return true;
-  return errno == ENOENT &&
-         ::faccessat(AT_FDCWD, FolderOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  return errno == ENOENT && MayMakeBeside(path);
 }
 
 int InspectSaveTarget(const std::string& path, SaveTarget& target) {
@@ -104,8 +108,7 @@ int InspectSaveTarget(const std::string& path, SaveTarget& target) {
     target.group = info.st_gid;
     target.links = info.st_nlink;
   }
-  target.folderWritable =
-      ::faccessat(AT_FDCWD, FolderOf(target.path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  target.folderWritable = MayMakeBeside(target.path);
   return 0;
 }
 

@@ -40,9 +40,7 @@ void Browser::StartUp() {
   state_.DefsPath = state_.AppDir + "Quorva.dat";
   if (!services_.configDirectory.empty())
     state_.OwnDefsPath = services_.configDirectory + "/Quorva.dat";
-  LoadPlacedDefinitions(Places(), state_.UserExt);
-  readTexts_ = state_.UserExt;
-  ++definitionsRevision_;
+  ReadDefinitions();
   state_.Category = kAllFiles;
   state_.NeedsRedraw = true;
   for (const std::string& ext : state_.UserExt) model_.list1Rows.push_back(ext + kUserRowSuffix);

@@ -110,6 +110,9 @@ class Browser {
   void ReadTextPreview();
 
   DefinitionsPlaces Places() const;
+  // Quorva.dat read into UserExt; throws DefinitionsError.
+  void ReadDefinitions();
+  void TakeTexts(const UserExtensions& texts);
   bool EnterNearestAncestor();
   void FormDirectoryEntries();
   // CurrentDir followed by name, into out.

@@ -4,10 +4,21 @@
 namespace quorva {
 
 UserExtensions Browser::LoadDefinitionDialog() {
+  ReadDefinitions();
+  return state_.UserExt;
+}
+
+void Browser::ReadDefinitions() {
   ++definitionsRevision_;  // also when reading fails part way
   LoadPlacedDefinitions(Places(), state_.UserExt);
   readTexts_ = state_.UserExt;
-  return state_.UserExt;
+}
+
+// The texts both in use and last known to be in the file.
+void Browser::TakeTexts(const UserExtensions& texts) {
+  state_.UserExt = texts;
+  readTexts_ = texts;
+  ++definitionsRevision_;
 }
 
 // Each browser writes all eight texts: saving over another one's newer
@@ -29,17 +40,13 @@ std::optional<DefinitionsChange> Browser::AcceptDefinitions(const UserExtensions
 // dialog, which shows the error, stays open.
 void Browser::OverwriteDefinitions(const UserExtensions& texts) {
   SavePlacedDefinitions(Places(), texts);
-  state_.UserExt = texts;
-  readTexts_ = texts;
-  ++definitionsRevision_;
+  TakeTexts(texts);
   state_.NeedsRedraw = true;
   state_.StackMode = Normal;
 }
 
 const UserExtensions& Browser::TakeFileDefinitions(const DefinitionsChange& change) {
-  state_.UserExt = change.texts;
-  readTexts_ = change.texts;
-  ++definitionsRevision_;
+  TakeTexts(change.texts);
   return state_.UserExt;
 }
 

@@ -1,9 +1,7 @@
 // The core side of the definition dialog.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "tests/core/fakes.h"
 #include "tests/defs/loaded.h"
@@ -12,11 +10,6 @@ namespace quorva {
 namespace {
 
 using testing::BrowserFixture;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 const UserExtensions kEdited = {"TXT", "", "LONGER", "d", "e", "f", "g", "h"};
 
@@ -36,7 +29,7 @@ TEST(DefinitionDialog, AcceptWritesTheFileThenTakesTheTexts) {
   f.Ticks(1);
   f.browser->SuspendStacking();
   f.browser->AcceptDefinitions(kEdited);
-  EXPECT_EQ(ReadAll(f.state().DefsPath),
+  EXPECT_EQ(testing::FileBytes(f.state().DefsPath),
             "\"TXT\",\"\",\"LONGER\",\"d\",\"e\",\"f\",\"g\",\"h\"\r\n");
   EXPECT_EQ(f.state().UserExt, kEdited);
   EXPECT_TRUE(f.state().NeedsRedraw);
@@ -52,14 +45,14 @@ TEST(DefinitionDialog, AFailedSaveChangesNothing) {
   f.Start();
   f.Ticks(1);
   f.browser->SuspendStacking();
-  const std::string before = ReadAll(f.state().DefsPath);
+  const std::string before = testing::FileBytes(f.state().DefsPath);
   UserExtensions bad = kEdited;
   bad[3] = "a\"b";
   EXPECT_THROW(f.browser->AcceptDefinitions(bad), DefinitionsError);
   EXPECT_EQ(f.state().UserExt, testing::kExtensions);
   EXPECT_EQ(f.state().StackMode, Suspended);
   EXPECT_FALSE(f.state().NeedsRedraw);
-  EXPECT_EQ(ReadAll(f.state().DefsPath), before);
+  EXPECT_EQ(testing::FileBytes(f.state().DefsPath), before);
 }
 
 // Two browsers on one Quorva.dat: A's dialog is open while B saves.
@@ -70,7 +63,7 @@ class TwoBrowsers : public ::testing::Test {
     b.Start(a.root.path());
     a.browser->LoadDefinitionDialog();
   }
-  std::string File() const { return ReadAll(a.state().DefsPath); }
+  std::string File() const { return testing::FileBytes(a.state().DefsPath); }
 
   BrowserFixture a, b;
   const UserExtensions kTheirs = {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"};

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "tests/core/fakes.h"
 #include "tests/defs/loaded.h"
@@ -17,11 +16,6 @@ namespace {
 using testing::BrowserFixture;
 
 const UserExtensions kEdited = {"TXT", "", "LONGER", "d", "e", "f", "g", "h"};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST(OwnDefinitions, APerUserInstallKeepsTheFileBesideTheProgram) {
   BrowserFixture f;
@@ -37,7 +31,7 @@ TEST(OwnDefinitions, ASystemInstallReadsAndWritesTheUsersOwnCopy) {
   BrowserFixture f;
   const std::string shipped = f.root / "Quorva.dat";
   const std::string own = f.root / "config/quorva-explorer/Quorva.dat";
-  const std::string before = ReadAll(shipped);
+  const std::string before = testing::FileBytes(shipped);
   ::chmod(shipped.c_str(), 0444);
   ::chmod(f.root.path().c_str(), 0755);
   std::filesystem::create_directory(f.root / "config");
@@ -69,7 +63,7 @@ TEST(OwnDefinitions, ASystemInstallReadsAndWritesTheUsersOwnCopy) {
   });
   ::chmod(f.root.path().c_str(), 0755);
   EXPECT_EQ(failure, "");
-  EXPECT_EQ(ReadAll(shipped), before);
+  EXPECT_EQ(testing::FileBytes(shipped), before);
   EXPECT_EQ(testing::Loaded(own), kEdited);
   struct stat info {};
   ASSERT_EQ(::stat(own.c_str(), &info), 0);

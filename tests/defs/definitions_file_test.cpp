@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "tests/defs/loaded.h"
@@ -17,16 +16,11 @@ using testing::TempDir;
 
 const UserExtensions& kInitial = testing::kInitialTexts;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(SaveDefinitions, WritesOneQuotedLineEndedByCrLf) {
   TempDir dir;
   const std::string path = dir / "Quorva.dat";
   SaveDefinitions(path, kInitial);
-  const std::string bytes = ReadAll(path);
+  const std::string bytes = testing::FileBytes(path);
   EXPECT_EQ(bytes, "\"LZH\",\"AAA\",\"BBB\",\"CCC\",\"DDD\",\"EEE\",\"FFF\",\"GGG\"\r\n");
   EXPECT_EQ(bytes.size(), 49u);
   EXPECT_EQ(testing::Loaded(path), kInitial);
@@ -38,7 +32,7 @@ TEST(SaveDefinitions, RoundTripsEmptyTextsCommasSpacesAndRawBytes) {
   const UserExtensions texts = {"", "a,b", " x y ", "\x83\x65", "long-extension", "tx?", "*", ""};
   SaveDefinitions(path, texts);
   EXPECT_EQ(testing::Loaded(path), texts);
-  EXPECT_EQ(ReadAll(path).substr(0, 3), "\"\",");
+  EXPECT_EQ(testing::FileBytes(path).substr(0, 3), "\"\",");
 }
 
 struct ReadCase {

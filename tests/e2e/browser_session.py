@@ -60,15 +60,9 @@ class BrowserSession:
     def wait_above(self, window, wanted, what="the window's topmost state did not change"):
         self.x.wait_for(lambda: self.above(window) == wanted, 5, what)
 
-    def top_of_stack(self):
-        """The managed window that lies over all others."""
-        out = self.x.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
-        ids = out.split("#", 1)[1].replace(",", " ").split() if "#" in out else []
-        return int(ids[-1], 16) if ids else None
-
     def wait_on_top(self, timeout=5):
         end = time.monotonic() + timeout
-        while self.top_of_stack() != self.main:
+        while self.x.top_of_stack() != self.main:
             if time.monotonic() > end:
                 raise AssertionError("the main window stayed under another window")
             time.sleep(0.002)

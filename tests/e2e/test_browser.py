@@ -210,11 +210,7 @@ class BrowserTest(unittest.TestCase):
                 self.proc = self.x.start([os.path.join(programs, "Quorva11")], cwd=self.dir)
                 box = self.x.wait_for_window("Quorva11")
                 self.assertEqual(self.x.find_windows(TITLE), [])
-                # The message box takes Return once it has the focus.
-                def closed():
-                    self.x.run(["xdotool", "windowactivate", "--sync", str(box), "key", "Return"])
-                    return self.proc.poll() is not None
-                self.x.wait_for(closed, 10, "the message box did not close")
+                self.x.close_message_box(box, self.proc)
                 _, err = self.proc.communicate(timeout=10)
                 self.assertEqual(self.proc.returncode, 1)
                 self.assertIn(os.path.join(programs, "Quorva.dat").encode(), err)

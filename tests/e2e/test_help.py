@@ -44,11 +44,6 @@ class HelpViewerTest(unittest.TestCase):
     def title_is_red(self):
         return self.red_share(self.shot(), 20, 30, 300, 35) > 0.01
 
-    def topmost_client(self):
-        out = self.x.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
-        ids = [int(v, 16) for v in out.split("#", 1)[-1].replace(",", " ").split()]
-        return ids[-1] if ids else None
-
     def button_enabled(self, left):
         """Whether a button of the bar draws its caption in black, not greyed."""
         pixels = self.region(self.shot(), left + 8, 3, 48, 13)
@@ -117,7 +112,7 @@ class HelpViewerTest(unittest.TestCase):
         second = self.x.start([os.path.join(os.environ["QUORVA_BIN"], "QHelp")])
         self.x.wait_for(lambda: len(self.x.find_windows(TITLE)) == 2, 15, "no second window")
         # The second window opened over the first, which lifts itself again.
-        self.x.wait_for(lambda: self.topmost_client() == self.win, 10,
+        self.x.wait_for(lambda: self.x.top_of_stack() == self.win, 10,
                         "the first window stayed under the second")
         # The window manager closes the first window on Alt+F4.
         self.x.run(["xdotool", "windowactivate", "--sync", str(self.win)], check=True)

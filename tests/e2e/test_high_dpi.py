@@ -9,12 +9,11 @@ import tempfile
 import time
 import unittest
 
+from opener_session import BIN
 from sample_folder import make_sample_folder
 from screen_image import capture, centre, menu_bar_height, twips_rect
 from xsession import XSession
 
-BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "..", "..",
-                                                "build", "bin"))
 SCALES = (1.25, 1.5, 2.0)
 
 # The colours a file row's name can take: the eight extension colours, the

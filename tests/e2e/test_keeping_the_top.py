@@ -9,18 +9,11 @@ import time
 import unittest
 
 from browser_session import BrowserSession
+from opener_session import BIN
 from xsession import XSession
 
-BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "..", "..",
-                                                "build", "bin"))
 HELP_TITLE = "QuorvaExplorer のヘルプ"
 RAISING_TITLE = "raising itself"
-
-
-def top_of_stack(x):
-    out = x.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
-    ids = out.split("#", 1)[1].replace(",", " ").split() if "#" in out else []
-    return int(ids[-1], 16) if ids else None
 
 
 def tops_seen(x, windows, seconds=4):
@@ -29,7 +22,7 @@ def tops_seen(x, windows, seconds=4):
     end = time.monotonic() + seconds
     last = None
     while time.monotonic() < end:
-        top = top_of_stack(x)
+        top = x.top_of_stack()
         if top in seen and top != last:
             seen[top] += 1
         last = top

@@ -9,11 +9,10 @@ import tempfile
 import unittest
 
 from browser_session import MAIN_TITLE, SHIPPED, BrowserSession, CLIENT_HEIGHT_TWIPS
+from opener_session import BIN
 from screen_image import centre, menu_bar_height, twips_rect
 from xsession import XSession
 
-BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "..", "..",
-                                                "build", "bin"))
 DEFINITION_OK = centre(twips_rect(1800, 3600, 1455, 495))
 NOBODY = 65534
 

@@ -10,10 +10,9 @@ import time
 import unittest
 
 from browser_session import BrowserSession
+from opener_session import BIN
 from screen_image import capture, centre, twips_rect
 
-BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "..", "..",
-                                                "build", "bin"))
 VERSION_TITLE = "ﾊﾞｰｼﾞｮﾝの情報"
 DEFINITION_TITLE = "定義画面"
 VERSION_OK = centre(twips_rect(1200, 1320, 1455, 495))
@@ -94,7 +93,7 @@ class StackingTest(unittest.TestCase):
         self.x.run(["xdotool", "windowactivate", "--sync", str(self.b.main)], check=True)
         self.assertEqual(self.open_version_dialog(), dialog)
         self.x.wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in self.x.net_wm_state(dialog)
-                        and self.b.top_of_stack() == dialog
+                        and self.x.top_of_stack() == dialog
                         and self.x.active_window() == dialog, 5,
                         "the dialog stayed minimised or behind")
 

@@ -149,11 +149,7 @@ class StartTest(BrowserTestCase):
         program = f"/proc/self/fd/{fd}/Quorva11"
         proc, box = self.run_until_window([program], "Quorva11", pass_fds=(fd,))
         self.assertEqual(self.x.find_windows(TITLE), [])
-
-        def closed():
-            self.x.run(["xdotool", "windowactivate", "--sync", str(box), "key", "Return"])
-            return proc.poll() is not None
-        self.x.wait_for(closed, 10, "the message box did not close")
+        self.x.close_message_box(box, proc)
         _, err = proc.communicate(timeout=10)
         self.assertEqual(proc.returncode, 1)
         self.assertIn("プログラムのフォルダーが分かりません", err.decode(errors="replace"))

@@ -124,6 +124,20 @@ class XSession:
     def net_wm_state(self, window):
         return self.run(["xprop", "-id", str(window), "_NET_WM_STATE"])
 
+    def close_message_box(self, box, proc):
+        """Presses Return in a program's last message box until the program
+        ends; the box takes the key once it has the focus."""
+        def closed():
+            self.run(["xdotool", "windowactivate", "--sync", str(box), "key", "Return"])
+            return proc.poll() is not None
+        self.wait_for(closed, 10, "the message box did not close")
+
+    def top_of_stack(self):
+        """The managed window that lies over all others."""
+        out = self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+        ids = out.split("#", 1)[1].replace(",", " ").split() if "#" in out else []
+        return int(ids[-1], 16) if ids else None
+
     def active_window(self):
         out = self.run(["xdotool", "getactivewindow"]).strip()
         return int(out) if out else None

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "browser/defs/ext_colours.h"
 #include "browser/ui/definition_dialog.h"
@@ -22,13 +21,6 @@ namespace quorva {
 namespace {
 
 using testing::DiscardClosed;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 class DefinitionDialogTest : public testing::DialogTest<DefinitionDialog> {
  protected:
@@ -117,7 +109,7 @@ TEST_F(DefinitionDialogTest, OkWritesTheLineAndTheStateFollows) {
   Type(7, u"document"_qs);
   QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
 
-  EXPECT_EQ(ReadFile(DefsPath()),
+  EXPECT_EQ(testing::FileBytes(DefsPath()),
             "\"exe\",\"AAA\",\"JPEG2000\",\"\",\"DDD\",\"EEE\",\"document\",\"GGG\"\r\n");
   const UserExtensions expected = {"exe", "AAA", "JPEG2000", "", "DDD", "EEE", "document", "GGG"};
   EXPECT_EQ(browser->State().UserExt, expected);
@@ -132,7 +124,7 @@ TEST_F(DefinitionDialogTest, OkWithoutChangesWritesTheSameBytes) {
   std::ofstream(DefsPath(), std::ios::binary) << line;
   Open();
   QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
-  EXPECT_EQ(ReadFile(DefsPath()), line);
+  EXPECT_EQ(testing::FileBytes(DefsPath()), line);
 }
 
 TEST_F(DefinitionDialogTest, OpeningAgainKeepsWhatWasTyped) {
@@ -158,7 +150,7 @@ TEST_F(DefinitionDialogTest, CancelAndCloseBoxSaveNothing) {
   for (const Case& c : {Case{"cancel", true, Normal}, Case{"close box", false, Suspended}}) {
     SCOPED_TRACE(c.name);
     SaveDefinitions(DefsPath(), {"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8"});
-    const std::string before = ReadFile(DefsPath());
+    const std::string before = testing::FileBytes(DefsPath());
     Open();
     Type(1, u"NEW"_qs);
     if (c.cancel) {
@@ -168,7 +160,7 @@ TEST_F(DefinitionDialogTest, CancelAndCloseBoxSaveNothing) {
     }
     DiscardClosed();
     EXPECT_TRUE(dialog.isNull());
-    EXPECT_EQ(ReadFile(DefsPath()), before);
+    EXPECT_EQ(testing::FileBytes(DefsPath()), before);
     EXPECT_EQ(browser->State().UserExt[0], "X1");  // what the dialog read from the file
     EXPECT_EQ(browser->State().StackMode, c.stackMode);
   }
@@ -176,14 +168,14 @@ TEST_F(DefinitionDialogTest, CancelAndCloseBoxSaveNothing) {
 
 TEST_F(DefinitionDialogTest, EnterAndEscPressNeitherButton) {
   Open();
-  const std::string before = ReadFile(DefsPath());
+  const std::string before = testing::FileBytes(DefsPath());
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
     QTest::keyClick(dialog->TextBox(3), key);
     DiscardClosed();
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
   }
-  EXPECT_EQ(ReadFile(DefsPath()), before);
+  EXPECT_EQ(testing::FileBytes(DefsPath()), before);
   EXPECT_EQ(browser->State().StackMode, Suspended);
 }
 
