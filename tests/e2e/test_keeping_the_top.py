@@ -4,29 +4,45 @@ at its ticks, and so does the browser with its always-on-top box checked;
 two help viewers started at the same place each come back above the other."""
 
 import os
+import select
+import subprocess
 import sys
 import time
 import unittest
 
 from browser_session import BrowserSession
 from opener_session import BIN
-from xsession import XSession
+from xsession import XSession, stack_top
 
 HELP_TITLE = "QuorvaExplorer のヘルプ"
 RAISING_TITLE = "raising itself"
 
 
 def tops_seen(x, windows, seconds=4):
-    """How often each window was seen over all others, looking a while."""
+    """How often each window came over all others, over a while. Every
+    change of the stacking order is heard as the window manager announces
+    it, so that a short turn on top is not missed between two looks."""
+    spy = subprocess.Popen(
+        ["stdbuf", "-oL", "xprop", "-root", "-spy", "_NET_CLIENT_LIST_STACKING"],
+        env=x.env, stdout=subprocess.PIPE)
     seen = dict.fromkeys(windows, 0)
-    end = time.monotonic() + seconds
     last = None
-    while time.monotonic() < end:
-        top = x.top_of_stack()
-        if top in seen and top != last:
-            seen[top] += 1
-        last = top
-        time.sleep(0.005)
+    pending = b""
+    end = time.monotonic() + seconds
+    try:
+        while select.select([spy.stdout], [], [], max(0, end - time.monotonic()))[0]:
+            chunk = os.read(spy.stdout.fileno(), 65536)
+            if not chunk:
+                break
+            *lines, pending = (pending + chunk).split(b"\n")
+            for line in lines:
+                top = stack_top(line.decode())
+                if top in seen and top != last:
+                    seen[top] += 1
+                last = top
+    finally:
+        spy.kill()
+        spy.wait()
     return seen
 
 

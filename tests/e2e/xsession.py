@@ -10,6 +10,13 @@ import tempfile
 import time
 
 
+def stack_top(line):
+    """The last window of xprop's line of _NET_CLIENT_LIST_STACKING: the one
+    over all others."""
+    ids = line.split("#", 1)[1].replace(",", " ").split() if "#" in line else []
+    return int(ids[-1], 16) if ids else None
+
+
 class XSession:
     def __init__(self, width=1280, height=1024):
         self.width, self.height = width, height
@@ -134,9 +141,7 @@ class XSession:
 
     def top_of_stack(self):
         """The managed window that lies over all others."""
-        out = self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
-        ids = out.split("#", 1)[1].replace(",", " ").split() if "#" in out else []
-        return int(ids[-1], 16) if ids else None
+        return stack_top(self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]))
 
     def active_window(self):
         out = self.run(["xdotool", "getactivewindow"]).strip()
