@@ -16,6 +16,13 @@ using Bytes = const std::uint8_t*;
 
 Bytes Begin(std::string_view s) { return reinterpret_cast<Bytes>(s.data()); }
 
+// Whether a step reads UTF-8, told by the template's argument: GCC's
+// sanitizers make comparing the function pointers no constant expression.
+template <CodeStep (*Next)(Bytes, Bytes)>
+constexpr bool kStepsUtf8 = false;
+template <>
+constexpr bool kStepsUtf8<NextUtf8> = true;
+
 // Any of the byte-to-character encodings, one character at a time, with
 // plain ASCII copied in runs.
 template <CodeStep (*Next)(Bytes, Bytes)>
@@ -37,7 +44,7 @@ std::string DecodeSteps(std::string_view s) {
     if (step.kind == StepKind::kCut) break;  // a preview may stop inside a character
     if (step.kind == StepKind::kBad) {
       sink.PutWide(kReplacement);
-    } else if constexpr (Next == NextUtf8) {
+    } else if constexpr (kStepsUtf8<Next>) {
       sink.PutWideUtf8(p, step.length);  // already UTF-8
     } else {
       sink.PutWide(step.value);
