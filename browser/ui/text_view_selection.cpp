@@ -44,13 +44,15 @@ QString TextView::SelectedText() const {
   return Between(std::min(anchor_, cursor_), std::max(anchor_, cursor_));
 }
 
+// The whole lines are cut by their columns, which may fall inside a
+// character of two units, as a screen reader may set them.
 QString TextView::Between(Place from, Place to) const {
-  const auto offset = [&](Place place) {
-    return lines_[std::size_t(place.line)].begin +
-           std::size_t(Line(place.line).left(place.column).toUtf8().size());
-  };
-  const std::size_t begin = offset(from);
-  return AsCopied(QString::fromUtf8(Utf8().data() + begin, qsizetype(offset(to) - begin)));
+  const std::size_t begin = lines_[std::size_t(from.line)].begin;
+  const std::size_t end = lines_[std::size_t(to.line)].end;
+  QString text = QString::fromUtf8(Utf8().data() + begin, qsizetype(end - begin));
+  text.chop(Line(to.line).size() - to.column);
+  text.remove(0, from.column);
+  return AsCopied(std::move(text));
 }
 
 void TextView::SelectAll() {
