@@ -280,6 +280,7 @@ void TextView::TurnPage(int action) {
   const qreal shownTop = -TopOffset();
   const qreal viewportHeight = viewport()->height();
   if (action == QAbstractSlider::SliderPageStepAdd) {
+    if (top == LineCount()) return;  // scrolled past the last line
     int line = top;
     qreal height = 0;
     while (height + HeightOf(line) <= shownTop + viewportHeight) {

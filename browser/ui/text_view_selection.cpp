@@ -75,6 +75,8 @@ void TextView::CopyToSelectionClipboard() const {
 TextView::Place TextView::PlaceAt(QPoint point) {
   int line = TopLine();
   qreal top = TopOffset();
+  // A box lower than a line scrolls on past the last line, as a text box does.
+  if (line == LineCount()) top -= HeightOf(--line);
   while (line + 1 < LineCount() && top + HeightOf(line) <= point.y()) top += HeightOf(line++);
   while (line > 0 && top > point.y()) top -= HeightOf(--line);
   QTextLayout& layout = LayoutOf(line);
