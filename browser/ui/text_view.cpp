@@ -227,13 +227,15 @@ void TextView::AdjustScrollBars() {
   adjusting_ = false;
 }
 
-// Where a line's top is in the viewport. Lines far below the box are
-// only known to be below it.
+// Where a line's top is in the viewport. Lines far above or below the
+// box are only known to be above or below it, so a screen reader asking
+// of any character lays out no more than a box of lines.
 qreal TextView::LineY(int line) {
   const int top = TopLine();
   qreal y = TopOffset();
   if (line < top) {
-    for (int above = top - 1; above >= line; --above) y -= HeightOf(above);
+    for (int above = top - 1; above >= line && y > -viewport()->height(); --above)
+      y -= HeightOf(above);
     return y;
   }
   for (int below = top; below < line && y < viewport()->height(); ++below) y += HeightOf(below);
