@@ -111,15 +111,11 @@ QString TextView::Line(int line) const {
 
 // A line is laid out as a text box lays out a paragraph: a line that
 // includes its leading, placed at the left margin.
-QTextLayout& TextView::LayoutOf(int line) {
-  std::unique_ptr<QTextLayout>& layout = layouts_[line];
-  if (layout) return *layout;
+std::shared_ptr<QTextLayout> TextView::LayoutOf(int line) {
+  if (const auto found = layouts_.find(line); found != layouts_.end()) return found->second;
   // The layouts of lines scrolled far away are dropped now and then.
-  if (layouts_.size() > 256) {
-    layouts_.clear();
-    return LayoutOf(line);
-  }
-  layout = std::make_unique<QTextLayout>(Line(line), font(), viewport());
+  if (layouts_.size() >= 256) layouts_.clear();
+  auto layout = std::make_shared<QTextLayout>(Line(line), font(), viewport());
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout->setTextOption(option);
@@ -131,17 +127,19 @@ QTextLayout& TextView::LayoutOf(int line) {
   textLine.setLineWidth(qreal(width > 0 ? width : INT_MAX) - 2 * kMargin);
   textLine.setPosition(QPointF(kMargin, 0));
   layout->endLayout();
-  // A wider line widens the horizontal scroll range at once.
+  layouts_.emplace(line, layout);
+  // A wider line widens the horizontal scroll range at once; that lays out
+  // the last lines, which may drop the layouts kept.
   if (const qreal wide = textLine.naturalTextWidth() + 2 * kMargin; wide > widest_) {
     widest_ = wide;
     if (!adjusting_) AdjustScrollBars();
   }
-  return *layout;
+  return layout;
 }
 
 // The last line keeps the bottom margin under it.
 qreal TextView::HeightOf(int line) {
-  const qreal height = LayoutOf(line).boundingRect().bottom();
+  const qreal height = LayoutOf(line)->boundingRect().bottom();
   return line == LineCount() - 1 ? height + kMargin : height;
 }
 
@@ -166,10 +164,10 @@ void TextView::paintEvent(QPaintEvent* event) {
   painter.setBrushOrigin(offset);
   painter.setPen(palette().text().color());
   for (int line = TopLine(); line < LineCount(); ++line) {
-    QTextLayout& layout = LayoutOf(line);
+    const std::shared_ptr<QTextLayout> layout = LayoutOf(line);
     const qreal height = HeightOf(line);
     if (offset.y() + height >= clip.top() && offset.y() <= clip.bottom())
-      layout.draw(&painter, offset, SelectionIn(line, int(layout.text().size())), clip);
+      layout->draw(&painter, offset, SelectionIn(line, int(layout->text().size())), clip);
     offset.ry() += height;
     if (offset.y() > viewportRect.height()) break;
   }
@@ -247,7 +245,8 @@ qreal TextView::LineY(int line) {
 // and a place beside it comes to the middle.
 void TextView::ShowPlace(Place place) {
   const QRect visible = viewport()->rect();
-  const QTextLine textLine = LayoutOf(place.line).lineAt(0);
+  const std::shared_ptr<QTextLayout> layout = LayoutOf(place.line);
+  const QTextLine textLine = layout->lineAt(0);
   const qreal y = LineY(place.line);
   const qreal lineHeight = textLine.height();
   const QRect cursor =

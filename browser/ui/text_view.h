@@ -73,7 +73,7 @@ class TextView : public QAbstractScrollArea {
 
   void IndexLines();
   Place End() const { return {LineCount() - 1, int(Line(LineCount() - 1).size())}; }
-  QTextLayout& LayoutOf(int line);
+  std::shared_ptr<QTextLayout> LayoutOf(int line);
   qreal HeightOf(int line);
   int TopLine() const;
   qreal TopOffset() const;
@@ -103,7 +103,9 @@ class TextView : public QAbstractScrollArea {
   // Where each line begins as a screen reader counts (UTF-16 units, a break
   // one), made when one first asks.
   mutable std::vector<std::uint32_t> utf16Starts_;
-  std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
+  // The lines laid out lately. A caller holds a layout it goes on using
+  // (its QTextLine points into it) while laying out others may drop these.
+  std::unordered_map<int, std::shared_ptr<QTextLayout>> layouts_;
   qreal widest_ = 0;  // of the lines laid out so far, with both margins
   bool adjusting_ = false;
   Place anchor_;

@@ -119,7 +119,8 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
     const qreal y = view_->LineY(place.line);
     QWidget* viewport = view_->viewport();
     if (y < 0 || y >= viewport->height()) return {};
-    const QTextLine line = view_->LayoutOf(place.line).lineAt(0);
+    const std::shared_ptr<QTextLayout> layout = view_->LayoutOf(place.line);
+    const QTextLine line = layout->lineAt(0);
     const qreal x = line.cursorToX(place.column) - view_->horizontalScrollBar()->value();
     const qreal right = place.column < line.textLength() ? line.cursorToX(place.column + 1)
                                                          : line.cursorToX(place.column);

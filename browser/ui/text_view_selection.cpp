@@ -79,19 +79,19 @@ TextView::Place TextView::PlaceAt(QPoint point) {
   if (line == LineCount()) top -= HeightOf(--line);
   while (line + 1 < LineCount() && top + HeightOf(line) <= point.y()) top += HeightOf(line++);
   while (line > 0 && top > point.y()) top -= HeightOf(--line);
-  QTextLayout& layout = LayoutOf(line);
-  const QTextLine textLine = layout.lineAt(0);
+  const std::shared_ptr<QTextLayout> layout = LayoutOf(line);
+  const QTextLine textLine = layout->lineAt(0);
   const QRectF rect = textLine.naturalTextRect();
   const qreal y = point.y() - top;
   if (rect.top() > y) return {line, 0};
-  if (rect.bottom() <= y) return {line, int(layout.text().size())};
+  if (rect.bottom() <= y) return {line, int(layout->text().size())};
   return {line, textLine.xToCursor(point.x() + horizontalScrollBar()->value())};
 }
 
 // Where a word begins and ends, as a double click finds them: a run of
 // characters other than spaces and punctuation, or a run of punctuation.
 TextView::Place TextView::WordStart(Place place) {
-  const QString text = LayoutOf(place.line).text();
+  const QString text = LayoutOf(place.line)->text();
   int at = place.column;
   if (at == 0 || (at == int(text.size()) && (text[at - 1].isSpace() || IsPunctuation(text[at - 1]))))
     return place;
@@ -106,7 +106,7 @@ TextView::Place TextView::WordStart(Place place) {
 }
 
 TextView::Place TextView::WordEnd(Place place) {
-  const QString text = LayoutOf(place.line).text();
+  const QString text = LayoutOf(place.line)->text();
   const int length = int(text.size());
   int at = place.column;
   if (at < length && IsPunctuation(text[at])) {
@@ -143,7 +143,8 @@ void TextView::Extend(Place to, qreal x) {
   } else {
     const Place start = WordStart(to);
     const Place end = WordEnd(start);
-    const QTextLine line = LayoutOf(to.line).lineAt(0);
+    const std::shared_ptr<QTextLayout> layout = LayoutOf(to.line);
+    const QTextLine line = layout->lineAt(0);
     const qreal startX = line.cursorToX(start.column);
     const qreal endX = line.cursorToX(end.column);
     if (start == end || x < startX || x > endX) return;
@@ -185,7 +186,8 @@ void TextView::mousePressEvent(QMouseEvent* event) {
 
 bool TextView::IsOverText(QPoint point) {
   const Place at = PlaceAt(point);
-  const QTextLine line = LayoutOf(at.line).lineAt(0);
+  const std::shared_ptr<QTextLayout> layout = LayoutOf(at.line);
+  const QTextLine line = layout->lineAt(0);
   const qreal x = point.x() + horizontalScrollBar()->value();
   return x >= line.x() && x < line.x() + line.naturalTextWidth();
 }
