@@ -165,8 +165,8 @@ TEST(OverlayFit, LabelsPlacedOverGapsLieOnThem) {
                     kDefinitionLink);
   // The blue "ボタン" shares that gap and follows the link without touching it.
   const QString blue = Q(PageTable()[2].blueOverlay);
-  const PlacedChar& button =
-      LayOutLabel(blue, TextFont(), Width(kBody)).chars[blue.indexOf("ボタン")];
+  const LabelLayout blueLayout = LayOutLabel(blue, TextFont(), Width(kBody));
+  const PlacedChar& button = blueLayout.chars[std::size_t(blue.indexOf("ボタン"))];
   const LabelLayout link = LayOutLabel("定義", TextFont(), Width(kDefinitionLink));
   const double linkEnd = kDefinitionLink.Pixels().left() - kBody.Pixels().left() + link.chars[1].x +
                          link.chars[1].advance;
