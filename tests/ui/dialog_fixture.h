@@ -30,10 +30,8 @@ class DialogTest : public ::testing::Test {
       if (qobject_cast<QMessageBox*>(w)) w->deleteLater();
     DiscardClosed();
   }
-  Dialog& Open() {
-    Dialog::Open(*browser, dialog);
-    return *dialog;
-  }
+  // The dialog, if it opened, is in `dialog`.
+  void Open() { Dialog::Open(*browser, dialog); }
 
   BrowserFixture fixture;
   Browser* browser = nullptr;
