@@ -41,25 +41,33 @@ std::string Widening() {
   return text;
 }
 
-TEST(TextViewRandomTest, TextWideningEveryFewPagesScrollsToItsEnd) {
-  QWidget window;
-  window.resize(420, 300);
-  TextView view(&window);
-  view.setGeometry(0, 0, 400, 280);
-  window.show();
-  view.SetText(std::make_shared<const std::string>(Widening()));
-  QScrollBar* vertical = view.verticalScrollBar();
+// A shown box in a window with room for it to grow.
+class TextViewRandomTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.resize(700, 500);
+    view_.setGeometry(0, 0, 400, 280);
+    window_.show();
+  }
+
+  QWidget window_;
+  TextView view_{&window_};
+};
+
+TEST_F(TextViewRandomTest, TextWideningEveryFewPagesScrollsToItsEnd) {
+  view_.SetText(std::make_shared<const std::string>(Widening()));
+  QScrollBar* vertical = view_.verticalScrollBar();
   for (int step = 0; step < 20000 && vertical->value() < vertical->maximum(); ++step) {
-    Wheel(view, -120);
-    Show(view);
+    Wheel(view_, -120);
+    Show(view_);
   }
   EXPECT_EQ(vertical->value(), vertical->maximum());
   EXPECT_GT(vertical->maximum(), 19900);
   // The horizontal bar reaches the end of the widest line, the last wide
   // one, and the margins of 4 on either side.
   const qreal widest =
-      QFontMetricsF(view.font()).horizontalAdvance(QString(60 + 19999 / 240, u'x'));
-  EXPECT_NEAR(view.horizontalScrollBar()->maximum(), widest + 8 - view.viewport()->width(), 1);
+      QFontMetricsF(view_.font()).horizontalAdvance(QString(60 + 19999 / 240, u'x'));
+  EXPECT_NEAR(view_.horizontalScrollBar()->maximum(), widest + 8 - view_.viewport()->width(), 1);
 }
 
 // A text of lines drawn from one of a few patterns of width, of characters
@@ -156,28 +164,23 @@ void RandomStep(TextView& view, QAccessibleTextInterface& reader, std::mt19937& 
   }
 }
 
-TEST(TextViewRandomTest, RandomTextsScrollResizeAndSelect) {
-  QWidget window;
-  window.resize(700, 500);
-  TextView view(&window);
-  view.setGeometry(0, 0, 300, 200);
-  window.show();
-  QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&view)->textInterface();
+TEST_F(TextViewRandomTest, RandomTextsScrollResizeAndSelect) {
+  QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&view_)->textInterface();
   ASSERT_NE(reader, nullptr);
   for (unsigned seed = 1; seed <= 16; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    view.setFont(QApplication::font());
-    view.SetText(std::make_shared<const std::string>(RandomText(random)));
+    view_.setFont(QApplication::font());
+    view_.SetText(std::make_shared<const std::string>(RandomText(random)));
     for (int step = 0; step < 100; ++step) {
-      RandomStep(view, *reader, random);
-      Show(view);
+      RandomStep(view_, *reader, random);
+      Show(view_);
       int start = 0, end = 0;
       reader->selection(0, &start, &end);
-      ASSERT_EQ(reader->text(start, end), view.SelectedText()) << "step " << step;
+      ASSERT_EQ(reader->text(start, end), view_.SelectedText()) << "step " << step;
     }
-    view.SelectAll();
-    EXPECT_EQ(view.SelectedText(), view.Text());
+    view_.SelectAll();
+    EXPECT_EQ(view_.SelectedText(), view_.Text());
   }
 }
 
