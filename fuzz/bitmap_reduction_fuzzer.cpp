@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/bitmap_reduction.h"
+#include "platform/pictures/bitmap_reduction.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
