@@ -8,8 +8,8 @@
 #include <QScrollBar>
 
 #include "help/core/help_events.h"
-#include "help/ui/help_layout.h"
 #include "help/core/help_tick.h"
+#include "help/ui/help_layout.h"
 #include "help/ui/line_control.h"
 #include "help/ui/viewer_icon.h"
 #include "platform/colours.h"
@@ -55,6 +55,10 @@ HelpWindow::HelpWindow(TopmostPlacement* placement)
   page_ = BuildPageArea(inside);
   Bind();
   Apply(StartView());
+  // The frame goes to the first position, as for the browser's windows. A
+  // resize after the move would make it the client area's place instead,
+  // so the fixed size is settled first.
+  layout()->activate();
   move(platform::TwipsPoint(kFirstLeft, kFirstTop));
   container_->setFocus();
 }
