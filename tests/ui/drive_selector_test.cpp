@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <functional>
 
-#include "platform/mount_watcher.h"
+#include "platform/files/mount_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
