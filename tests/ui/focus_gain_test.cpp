@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <functional>
 
 #include "tests/ui/window_fixture.h"
 
@@ -39,9 +40,18 @@ const FocusCase kCases[] = {
     {"a menu closed", Qt::PopupFocusReason, false, false},
 };
 
-// Row 7 of the second page chosen, then the focus taken away from the
-// control and handed back for the case's reason.
+// For each case: row 7 of the second page chosen, then the focus taken
+// away from the control and handed back for the case's reason.
 struct FocusGain : WindowTest {
+  void ForEachCase(const char* control, const std::function<void(const FocusCase&)>& expect) {
+    for (const FocusCase& c : kCases) {
+      SCOPED_TRACE(c.name);
+      window.reset();
+      ChooseRowSeven();
+      FocusAgain(Find<QWidget>(control), c);
+      expect(c);
+    }
+  }
   void ChooseRowSeven() {
     OpenNumbered(30);
     window->Core().PageDown();
@@ -62,24 +72,16 @@ struct FocusGain : WindowTest {
 };
 
 TEST_F(FocusGain, TheCategoryListKeepsTheChosenRowUnlessTheFocusMovedToIt) {
-  for (const FocusCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    window.reset();
-    ChooseRowSeven();
-    FocusAgain(Find<QWidget>("List1"), c);
+  ForEachCase("List1", [this](const FocusCase& c) {
     EXPECT_EQ(State().SelectedRow, c.gains ? 0 : 7);
     EXPECT_EQ(State().TopIndex, c.gains ? 0 : 10);
-  }
+  });
 }
 
 TEST_F(FocusGain, TheDriveSelectorSuspendsTheStackingOnlyWhenTheFocusMovedToIt) {
-  for (const FocusCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    window.reset();
-    ChooseRowSeven();
-    FocusAgain(Find<QWidget>("Drive1"), c);
+  ForEachCase("Drive1", [this](const FocusCase& c) {
     EXPECT_EQ(State().StackMode, c.gains ? Suspended : Normal);
-  }
+  });
 }
 
 }  // namespace
