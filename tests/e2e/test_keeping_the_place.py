@@ -74,10 +74,26 @@ class KeepingThePlaceTest(unittest.TestCase):
 
     def redraw(self):
         """The always-on-top box checked and unchecked: each click redraws
-        the page, its highlight on the chosen row."""
-        for _ in range(2):
+        the page, its highlight on the chosen row, in the tick that puts the
+        window in or out of the topmost layer."""
+        for wanted in (True, False):
             self.click(self.at(2520, 120, 1935, 255))
-        time.sleep(0.5)
+            self.x.wait_for(lambda: ("_NET_WM_STATE_ABOVE" in self.x.net_wm_state(self.window))
+                            == wanted, 10, "the always-on-top box did not take effect")
+
+    def menu_shown(self):
+        """Whether one of the browser's menus is open: a window of its own."""
+        out = self.x.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)])
+        return len(out.split()) > 1
+
+    def wait_menu(self, shown):
+        self.x.wait_for(lambda: self.menu_shown() == shown, 10, "the menu did not open or close")
+
+    def keys_in_menu(self, opening, *keys):
+        """Opens the menu, then presses each key once the menu is open."""
+        opening()
+        self.wait_menu(True)
+        self.x.key(self.window, *keys)
 
     # -- tests --------------------------------------------------------------
     def test_coming_back_from_elsewhere_keeps_the_chosen_row(self):
@@ -87,10 +103,12 @@ class KeepingThePlaceTest(unittest.TestCase):
                 lambda: (self.activate(self.other), time.sleep(1), self.activate(self.window)),
             "Alt pressed and released twice":
                 lambda: self.x.key(self.window, "alt", "alt"),
-            "Alt+M, Esc, Esc": lambda: self.x.key(self.window, "alt+m", "Escape", "Escape"),
+            "Alt+M, Esc, Esc":
+                lambda: (self.keys_in_menu(lambda: self.x.key(self.window, "alt+m"), "Escape"),
+                         self.wait_menu(False), self.x.key(self.window, "Escape")),
             "the menu opened with the mouse and closed with Esc":
-                lambda: (self.x.click(self.window, 20, self.menu // 2),
-                         time.sleep(0.3), self.x.key(self.window, "Escape")),
+                lambda: (self.keys_in_menu(lambda: self.x.click(self.window, 20, self.menu // 2),
+                                           "Escape"), self.wait_menu(False)),
         }
         for name, way in ways.items():
             with self.subTest(name):
@@ -103,7 +121,7 @@ class KeepingThePlaceTest(unittest.TestCase):
 
     def test_closing_an_own_dialog_hands_the_focus_back_to_the_list(self):
         self.choose_row_seven_from_the_list()
-        self.x.key(self.window, "alt+m", "i")  # the version dialog
+        self.keys_in_menu(lambda: self.x.key(self.window, "alt+m"), "i")  # the version dialog
         dialog = self.x.wait_for_window(VERSION_TITLE)
         self.x.click(dialog, *centre(twips_rect(1200, 1320, 1455, 495)))  # OK !
         self.x.wait_for(lambda: not self.x.find_windows(VERSION_TITLE), 10,
