@@ -4,10 +4,7 @@ trees, walked by atspi_tree.py under Debian's python3, which has pyatspi."""
 
 import json
 import os
-import shutil
-import signal
 import subprocess
-import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -16,59 +13,29 @@ LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 class AccessibilityBus:
-    def __enter__(self):
-        self.tmp = tempfile.mkdtemp(prefix="quorva-a11y-")
-        self.procs = []
-        try:
-            return self._start()
-        except BaseException:
-            self.__exit__()
-            raise
+    """Started by an XSession made with accessible=True, which ends it: from
+    then on every program started in the session can be read."""
 
-    def _start(self):
-        runtime = os.path.join(self.tmp, "runtime")
-        os.makedirs(runtime, mode=0o700)
-        base = dict(os.environ, XDG_RUNTIME_DIR=runtime)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS"):
-            base.pop(name, None)
-        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], base)
+    def __init__(self, session):
+        env = session.env
+        env.pop("AT_SPI_BUS", None)
+        bus = session.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                            stderr=subprocess.DEVNULL)
         address = bus.stdout.readline().decode().strip()
         if not address:
             raise RuntimeError("the session bus did not start")
-        # What a program needs to be read: the bus, and Qt told to offer its
-        # tree without a screen reader having asked.
-        self.env = {"DBUS_SESSION_BUS_ADDRESS": address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
-        self.walker_env = dict(base, **self.env)
+        # Qt offers its tree without a screen reader having asked.
+        env.update(DBUS_SESSION_BUS_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # The launcher starts the accessibility bus, which starts the
-        # registry; their own session ends them all with the launcher.
-        self._spawn([LAUNCHER, "--launch-immediately"], self.walker_env, start_new_session=True,
-                    stdout=subprocess.DEVNULL)
-        return self
-
-    def _spawn(self, argv, env, stdout=subprocess.PIPE, **popen):
-        proc = subprocess.Popen(argv, env=env, stdout=stdout, stderr=subprocess.DEVNULL, **popen)
-        self.procs.append(proc)
-        return proc
-
-    def __exit__(self, *exc):
-        for proc in reversed(self.procs):
-            if proc.poll() is None:
-                try:
-                    if os.getpgid(proc.pid) == proc.pid:
-                        os.killpg(proc.pid, signal.SIGTERM)
-                    else:
-                        proc.terminate()
-                    proc.wait(5)
-                except (ProcessLookupError, subprocess.TimeoutExpired):
-                    proc.kill()
-            if proc.stdout:
-                proc.stdout.close()
-        shutil.rmtree(self.tmp, ignore_errors=True)
+        # registry; both end with the session bus.
+        session.start([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL)
+        self.env = env
 
     # -- reading ----------------------------------------------------------
     def _walker(self, *args):
         return subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "atspi_tree.py"), *args],
-                              env=self.walker_env, capture_output=True, text=True, timeout=60)
+                              env=self.env, capture_output=True, text=True, timeout=60)
 
     def tree(self, app):
         """The program's tree as a screen reader finds it now, or None while

@@ -6,7 +6,7 @@ Press) has the effect of the click."""
 import os
 import unittest
 
-from accessibility_bus import AccessibilityBus, find, nodes, showing, unnamed_focusable
+from accessibility_bus import find, nodes, showing, unnamed_focusable
 from browser_session import MAIN_TITLE, SHIPPED, BrowserSession
 from screen_image import capture
 from xsession import XSession
@@ -38,10 +38,6 @@ def focused(tree):
 
 
 class AccessibleTest(unittest.TestCase):
-    def setUp(self):
-        self.bus = AccessibilityBus().__enter__()
-        self.addCleanup(self.bus.__exit__, None, None, None)
-
     def wait(self, predicate, what):
         return self.bus.wait_for(self.app, predicate, what)
 
@@ -50,10 +46,10 @@ class HelpViewerTest(AccessibleTest):
     app = "QHelp"
 
     def setUp(self):
-        super().setUp()
-        self.x = XSession().__enter__()
+        self.x = XSession(accessible=True).__enter__()
         self.addCleanup(self.x.__exit__, None, None, None)
-        self.x.start([os.path.join(os.environ["QUORVA_BIN"], "QHelp")], extra_env=self.bus.env)
+        self.bus = self.x.a11y
+        self.x.start([os.path.join(os.environ["QUORVA_BIN"], "QHelp")])
         self.win = self.x.wait_for_window(HELP_TITLE)
         self.tree = self.wait(lambda t: find(t, "heading", "はじめに"),
                               "the help viewer did not appear in the registry")
@@ -109,11 +105,11 @@ class BrowserTest(AccessibleTest):
     app = "Quorva11"
 
     def setUp(self):
-        super().setUp()
-        self.session = BrowserSession(os.environ["QUORVA_BIN"], extra_env=self.bus.env)
+        self.session = BrowserSession(os.environ["QUORVA_BIN"], accessible=True)
         self.session.__enter__()
         self.addCleanup(self.session.__exit__, None, None, None)
         self.x = self.session.x
+        self.bus = self.x.a11y
         self.tree = self.wait(lambda t: find(t, "frame", MAIN_TITLE),
                               "the browser did not appear in the registry")
 
