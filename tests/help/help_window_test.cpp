@@ -260,6 +260,14 @@ TEST_F(HelpWindowTest, ThePageTextReadsWithItsColouredWordsInPlace) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(compact(text->text(0, text->characterCount())).toStdString(), expected.toStdString());
     EXPECT_EQ(compact(body->text(QAccessible::Name)).toStdString(), expected.toStdString());
+    // A word that wraps onto the next line still reads as one word.
+    const QString reading = text->text(0, text->characterCount());
+    for (const char* label : {"Label2(0)", "Label5", "Label6"}) {
+      for (const QString& run :
+           window_->findChild<TextLabel*>(label)->Text().split(u' ', Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(reading.contains(run)) << run.toStdString();
+      }
+    }
     // The overlays are read as part of the body, not again on their own.
     EXPECT_TRUE(Told("Label5", window_.get())->state().invisible);
     EXPECT_TRUE(Told("Label6", window_.get())->state().invisible);
