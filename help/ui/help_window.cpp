@@ -12,9 +12,9 @@
 #include "help/ui/help_layout.h"
 #include "help/ui/line_control.h"
 #include "help/ui/viewer_icon.h"
-#include "platform/accessible_role.h"
-#include "platform/colours.h"
-#include "platform/x11_stacking.h"
+#include "platform/widgets/accessible_role.h"
+#include "platform/widgets/colours.h"
+#include "platform/x11/x11_stacking.h"
 
 namespace quorva::help {
 

@@ -3,9 +3,9 @@
 #include "help/core/box_texts.h"
 #include "help/core/page_table.h"
 #include "help/ui/help_layout.h"
-#include "platform/accessible_role.h"
-#include "platform/colours.h"
-#include "platform/program_icon.h"
+#include "platform/pictures/program_icon.h"
+#include "platform/widgets/accessible_role.h"
+#include "platform/widgets/colours.h"
 
 namespace quorva::help {
 
