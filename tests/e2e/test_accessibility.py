@@ -54,6 +54,17 @@ class HelpViewerTest(AccessibleTest):
         self.tree = self.wait(lambda t: find(t, "heading", "はじめに"),
                               "the help viewer did not appear in the registry")
 
+    def settled_picture(self):
+        """The window's picture once two screenshots in a row agree: the
+        page may be drawn a moment after the screen reader is told of it."""
+        last = [capture(self.x, self.win).data]
+
+        def agrees():
+            now = capture(self.x, self.win).data
+            same, last[0] = now == last[0], now
+            return now if same else None
+        return self.x.wait_for(agrees, 10, "the window kept changing")
+
     def page_titled(self, title):
         return self.wait(lambda t: find(t, "heading", title), f"the page {title!r} did not show")
 
@@ -87,12 +98,12 @@ class HelpViewerTest(AccessibleTest):
                 point_at(self.x, find(self.tree, "link", link))
                 self.bus.act(self.app, find(self.tree, "link", link), "Press")
                 self.page_titled(title)
-                by_action = capture(self.x, self.win).data
+                by_action = self.settled_picture()
                 click_on(self.x, contents)
                 self.page_titled("はじめに")
                 click_on(self.x, find(self.tree, "link", link))
-                self.page_titled(title)
-                self.assertEqual(capture(self.x, self.win).data, by_action)
+                self.x.wait_for(lambda: capture(self.x, self.win).data == by_action, 10,
+                                f"the click on {link} showed another page than its Press")
                 click_on(self.x, contents)
                 self.page_titled("はじめに")
         # The box link opens its box, which then reads its text.
@@ -123,7 +134,7 @@ class BrowserTest(AccessibleTest):
     def test_the_version_dialog_is_a_dialog_whose_ok_press_closes_it_as_a_click(self):
         # The menu item is not shown while its menu is closed.
         item = next(n for n in nodes(self.tree) if n["name"] == "ﾊﾞｰｼﾞｮﾝの情報(I)")
-        for how in ("Press", "click"):
+        for how in ("Press", "click", "Enter"):
             with self.subTest(how):
                 self.bus.act(self.app, item, "Press")
                 dialog = self.dialog("ﾊﾞｰｼﾞｮﾝの情報")
@@ -131,8 +142,13 @@ class BrowserTest(AccessibleTest):
                 ok = find(dialog, "push button", "OK !")
                 if how == "Press":
                     self.bus.act(self.app, ok, "Press")
-                else:
+                elif how == "click":
                     click_on(self.x, ok)
+                else:  # the dialog opens with the focus on its one button
+                    self.assertIn("focused", ok["states"])
+                    window = self.x.wait_for_window("ﾊﾞｰｼﾞｮﾝの情報")
+                    self.x.run(["xdotool", "windowactivate", "--sync", str(window),
+                                "key", "Return"], check=True)
                 self.wait_closed("ﾊﾞｰｼﾞｮﾝの情報")
 
     def test_the_definition_dialog_names_its_boxes_and_its_buttons_press_as_clicks(self):
