@@ -5,7 +5,6 @@ trees, walked by atspi_tree.py under Debian's python3, which has pyatspi."""
 import json
 import os
 import subprocess
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SYSTEM_PYTHON = "/usr/bin/python3"  # pyatspi is Debian's, not another Python's
@@ -30,7 +29,10 @@ class AccessibilityBus:
         # registry; both end with the session bus.
         session.start([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                       stderr=subprocess.DEVNULL)
-        self.env = env
+        self.env, self.session = env, session
+        # A program started before the registry answers may wait long for it.
+        self.session.wait_for(lambda: self._walker("ready").returncode == 0, 30,
+                   "the accessibility registry did not come up")
 
     # -- reading ----------------------------------------------------------
     def _walker(self, *args):
@@ -47,15 +49,21 @@ class AccessibilityBus:
 
     def wait_for(self, app, predicate, what, timeout=30):
         """The program's tree once predicate(tree) holds. The buses and the
-        program's registration take their time: this polls."""
-        end = time.monotonic() + timeout
-        while True:
-            tree = self.tree(app)
-            if tree is not None and predicate(tree):
-                return tree
-            if time.monotonic() > end:
-                raise AssertionError(what)
-            time.sleep(0.1)
+        program's registration take their time, and a tree read while it
+        changes may fail: this polls."""
+        errors = []
+
+        def holds():
+            try:
+                tree = self.tree(app)
+            except RuntimeError as error:
+                errors[:] = [str(error)]
+                return None
+            return tree if tree is not None and predicate(tree) else None
+        try:
+            return self.session.wait_for(holds, timeout, what)
+        except AssertionError:
+            raise AssertionError(f"{what} ({errors[0]})" if errors else what) from None
 
     def act(self, app, node, action):
         """Does one of a node's actions, as a screen reader does."""

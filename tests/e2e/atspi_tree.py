@@ -2,6 +2,7 @@
 Debian's own python3, which has pyatspi, on the session bus given in the
 environment.
 
+    atspi_tree.py ready                  succeeds once the registry answers
     atspi_tree.py dump APP               prints APP's tree as JSON, or null
     atspi_tree.py act APP PATH ACTION    does an action of the object at PATH
                                          (child indexes joined by "."), as a
@@ -15,6 +16,7 @@ import json
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 MAX_CHILDREN = 200  # a long list says enough by its first rows
 
@@ -51,11 +53,21 @@ def extents_of(node):
 
 
 def describe(node, path):
+    """The node and its children; None for one that went away while it was
+    read (a dialog closing)."""
+    try:
+        return describe_node(node, path)
+    except GLib.GError:
+        return None
+
+
+def describe_node(node, path):
     children = []
     for i in range(min(node.childCount, MAX_CHILDREN)):
         child = node.getChildAtIndex(i)
-        if child is not None:
-            children.append(describe(child, path + [i]))
+        described = describe(child, path + [i]) if child is not None else None
+        if described is not None:
+            children.append(described)
     return {
         "role": node.getRoleName(),
         "name": node.name or "",
@@ -81,6 +93,9 @@ def act(app, path, name):
 
 
 def main(argv):
+    if argv[1] == "ready":
+        pyatspi.Registry.getDesktop(0).childCount
+        return
     command, name = argv[1], argv[2]
     app = application(name)
     if command == "dump":
