@@ -25,7 +25,7 @@
 #include "bench/timing.h"
 #include "browser/core/directory_reader.h"
 #include "browser/ui/main_window.h"
-#include "platform/posix_directory_reader.h"
+#include "platform/files/posix_directory_reader.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::bench {

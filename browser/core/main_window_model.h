@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "browser/core/shared_text.h"
 #include "browser/core/services.h"
+#include "browser/text/shared_text.h"
 
 namespace quorva {
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "browser/ui/definition_dialog.h"
 #include "browser/ui/category_list.h"
+#include "browser/ui/definition_dialog.h"
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/directory_list.h"
 #include "browser/ui/drive_box.h"
@@ -17,11 +17,11 @@
 #include "browser/ui/row_label.h"
 #include "browser/ui/text_view.h"
 #include "browser/ui/version_dialog.h"
-#include "platform/colours.h"
-#include "platform/directory_watcher.h"
-#include "platform/fonts.h"
-#include "platform/program_icon.h"
-#include "platform/twips.h"
+#include "platform/files/directory_watcher.h"
+#include "platform/pictures/program_icon.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/twips.h"
 
 namespace quorva::ui {
 

@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "browser/ui/definition_dialog.h"
 #include "browser/ui/category_list.h"
+#include "browser/ui/definition_dialog.h"
 #include "browser/ui/directory_list.h"
 #include "browser/ui/drive_box.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/mounted_drives.h"
 #include "browser/ui/row_label.h"
 #include "browser/ui/version_dialog.h"
-#include "platform/directory_watcher.h"
-#include "platform/mount_watcher.h"
+#include "platform/files/directory_watcher.h"
+#include "platform/files/mount_watcher.h"
 
 namespace quorva::ui {
 
