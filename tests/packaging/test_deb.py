@@ -32,8 +32,13 @@ FILES = sorted([
     "usr/share/man/man1/QHelp.1.gz", "usr/share/man/man1/Quorva11.1.gz",
     "usr/share/metainfo/org.quorva.quorva11.metainfo.xml",
 ])
-# What a checkout holds besides the source: build folders, caches, Git.
-NOT_SOURCE = shutil.ignore_patterns(".git", "build*", "obj-*", "__pycache__", ".cache")
+
+
+def not_source(folder, names):
+    """What a checkout holds besides the source: Git, build folders, caches."""
+    top = os.path.samefile(folder, SOURCE)
+    return [n for n in names if n == "__pycache__" or
+            top and (n in (".git", ".cache") or n.startswith(("build", "obj-")))]
 
 
 def project_version():
@@ -50,7 +55,7 @@ def files_below(top, skip="var"):
 def build_package(tree, *options):
     """Runs dpkg-buildpackage in a copy of the source at tree; the packages
     land in its parent folder."""
-    shutil.copytree(SOURCE, tree, ignore=NOT_SOURCE)
+    shutil.copytree(SOURCE, tree, ignore=not_source)
     # The two builds share the machine.
     jobs = max(1, min(4, (os.cpu_count() or 2) // 2))
     env = {k: v for k, v in os.environ.items()
