@@ -148,9 +148,8 @@ class DebTest(unittest.TestCase):
         # from the scratch root's PATH.
         path = os.path.join(root, "usr", "bin") + ":" + os.environ.get("PATH", "/usr/bin:/bin")
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        with open(os.path.join(SOURCE, "debian", "tests", "control")) as f:
-            command = re.search(r"^Test-Command: (.*)$", f.read(), re.M).group(1)
-        run(["sh", "-c", command], cwd=SOURCE, env=dict(env, PATH=path))
+        run([os.path.join(SOURCE, "debian", "tests", "smoke")], cwd=SOURCE,
+            env=dict(env, PATH=path))
 
         run([*dpkg, "--remove", "quorva-explorer"])
         self.assertEqual(files_below(root), [])
