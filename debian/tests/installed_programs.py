@@ -9,11 +9,11 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 from screen_image import Image, twips_rect  # noqa: E402
+from xsession import XSession  # noqa: E402
 
 BROWSER_TITLE = "QuorvaExplorer Ver1.1"
 HELP_TITLE = "QuorvaExplorer のヘルプ"
@@ -21,14 +21,7 @@ NAVY = (0, 0, 128)
 FILES = ("a.txt", "b.txt", "c.txt")
 
 
-def wait_for(predicate, what, timeout=30):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    sys.exit(f"smoke: {what}")
+TIMEOUT = 30  # seconds for a window to show
 
 
 def output(argv, **kwargs):
@@ -70,7 +63,8 @@ def check_browser_lists_files(home):
         open(os.path.join(folder, name), "w").close()
     proc = subprocess.Popen(["Quorva11"], cwd=folder, env=dict(os.environ, HOME=home))
     try:
-        window = wait_for(lambda: shown_window(BROWSER_TITLE), "the browser's window did not show")
+        window = XSession.wait_for(lambda: shown_window(BROWSER_TITLE), TIMEOUT,
+                                   "the browser's window did not show")
         height = int(re.search(r"Height: (\d+)", output(["xwininfo", "-id", window])).group(1))
         menu = height - 334  # the client area lies below the menu bar
 
@@ -87,7 +81,8 @@ def check_browser_lists_files(home):
             return (image.pixel(first[0] + 2, (first[1] + first[3]) // 2) == NAVY and
                     all(image.ink_box(row(i), dark) for i in range(1, len(FILES))) and
                     image.ink_box(row(len(FILES)), dark) is None)
-        wait_for(listed, f"the browser's window does not list the files {', '.join(FILES)}")
+        XSession.wait_for(listed, TIMEOUT,
+                          f"the browser's window does not list the files {', '.join(FILES)}")
     finally:
         proc.kill()
         proc.wait()
@@ -96,7 +91,8 @@ def check_browser_lists_files(home):
 def check_help_viewer_opens(home):
     proc = subprocess.Popen(["QHelp"], cwd=home, env=dict(os.environ, HOME=home))
     try:
-        wait_for(lambda: shown_window(HELP_TITLE), "the help viewer's window did not show")
+        XSession.wait_for(lambda: shown_window(HELP_TITLE), TIMEOUT,
+                          "the help viewer's window did not show")
     finally:
         proc.kill()
         proc.wait()
