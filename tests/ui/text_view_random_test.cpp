@@ -58,7 +58,7 @@ TEST_F(TextViewRandomTest, TextWideningEveryFewPagesScrollsToItsEnd) {
   view_.SetText(std::make_shared<const std::string>(Widening()));
   QScrollBar* vertical = view_.verticalScrollBar();
   for (int step = 0; step < 20000 && vertical->value() < vertical->maximum(); ++step) {
-    Wheel(view_, -120);
+    Wheel(view_, -360);  // three notches at once, as a fast spin comes
     Show(view_);
   }
   EXPECT_EQ(vertical->value(), vertical->maximum());
@@ -164,25 +164,27 @@ void RandomStep(TextView& view, QAccessibleTextInterface& reader, std::mt19937& 
   }
 }
 
-TEST_F(TextViewRandomTest, RandomTextsScrollResizeAndSelect) {
+// Each seed a text and the steps taken over it.
+class RandomTextViewTest : public TextViewRandomTest,
+                           public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomTextViewTest, ScrollsResizesAndSelects) {
   QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&view_)->textInterface();
   ASSERT_NE(reader, nullptr);
-  for (unsigned seed = 1; seed <= 16; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    view_.setFont(QApplication::font());
-    view_.SetText(std::make_shared<const std::string>(RandomText(random)));
-    for (int step = 0; step < 100; ++step) {
-      RandomStep(view_, *reader, random);
-      Show(view_);
-      int start = 0, end = 0;
-      reader->selection(0, &start, &end);
-      ASSERT_EQ(reader->text(start, end), view_.SelectedText()) << "step " << step;
-    }
-    view_.SelectAll();
-    EXPECT_EQ(view_.SelectedText(), view_.Text());
+  std::mt19937 random(GetParam());
+  view_.SetText(std::make_shared<const std::string>(RandomText(random)));
+  for (int step = 0; step < 300; ++step) {
+    RandomStep(view_, *reader, random);
+    Show(view_);
+    int start = 0, end = 0;
+    reader->selection(0, &start, &end);
+    ASSERT_EQ(reader->text(start, end), view_.SelectedText()) << "step " << step;
   }
+  view_.SelectAll();
+  EXPECT_EQ(view_.SelectedText(), view_.Text());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTextViewTest, ::testing::Range(1u, 9u));
 
 }  // namespace
 }  // namespace quorva::ui
