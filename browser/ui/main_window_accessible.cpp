@@ -1,0 +1,130 @@
+#include "browser/ui/main_window_accessible.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+
+#include "browser/ui/file_page.h"
+#include "browser/ui/main_window.h"
+#include "browser/ui/picture_box.h"
+#include "browser/ui/row_label.h"
+
+namespace quorva::ui {
+
+namespace {
+
+class PageAccessible : public QAccessibleWidget {
+ public:
+  explicit PageAccessible(FilePage* page) : QAccessibleWidget(page, QAccessible::List) {}
+
+  int childCount() const override { return Page()->ItemCount(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return QAccessible::queryAccessibleInterface(Page()->Row(index));
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (child->object() == Page()->Row(i)) return i;
+    return -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return Page()->hasFocus() ? child(Page()->Highlight()) : nullptr;
+  }
+
+ private:
+  FilePage* Page() const { return static_cast<FilePage*>(widget()); }
+};
+
+// A row: an item named by its file, selected while highlighted; a press
+// chooses it as a click does.
+class RowAccessible : public QAccessibleWidget {
+ public:
+  RowAccessible(RowLabel* row, FilePage* page)
+      : QAccessibleWidget(row, QAccessible::ListItem), page_(page) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+    const int row = Index();
+    return row >= 0 ? page_->ItemName(row) : QString();
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.selectable = true;
+    state.selected = Index() >= 0 && Index() == page_->Highlight();
+    state.focused = state.selected && page_->hasFocus();
+    return state;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    auto* row = static_cast<RowLabel*>(widget());
+    if (action == pressAction() && row->onClick) row->onClick();
+  }
+
+ private:
+  int Index() const {
+    for (int i = 0; i < page_->ItemCount(); ++i)
+      if (page_->Row(i) == widget()) return i;
+    return -1;
+  }
+  FilePage* page_;
+};
+
+// Qt's own Toggle only flips a box and its Press clicks a tenth of a second
+// later: both click at once here, so the bound operation runs as for a click.
+class ButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit ButtonAccessible(QAbstractButton* button)
+      : QAccessibleWidget(button, qobject_cast<QCheckBox*>(button) ? QAccessible::CheckBox
+                                                                   : QAccessible::PushButton) {}
+
+  QString text(QAccessible::Text kind) const override {
+    QString text = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && text.isEmpty()) text = Button()->text().remove(u'&');
+    return text;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = Button()->isCheckable();
+    state.checked = Button()->isChecked();
+    state.pressed = Button()->isDown();
+    return state;
+  }
+  QStringList actionNames() const override {
+    if (!Button()->isEnabled()) return {};
+    return {Button()->isCheckable() ? toggleAction() : pressAction()};
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() || action == toggleAction()) Button()->click();
+  }
+
+ private:
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+bool InMainWindow(QWidget* widget) {
+  return dynamic_cast<MainWindow*>(widget->window()) != nullptr;
+}
+
+QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  if (auto* page = dynamic_cast<FilePage*>(widget)) return new PageAccessible(page);
+  if (auto* row = dynamic_cast<RowLabel*>(widget)) {
+    if (auto* page = dynamic_cast<FilePage*>(row->parentWidget()))
+      return new RowAccessible(row, page);
+  }
+  if (dynamic_cast<PictureBox*>(widget)) return new QAccessibleWidget(widget, QAccessible::Graphic);
+  if (!InMainWindow(widget)) return nullptr;
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return new ButtonAccessible(button);
+  if (widget->objectName() == u"Picture2") return new QAccessibleWidget(widget, QAccessible::Pane);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallMainWindowAccessibility() {
+  static const bool installed = (QAccessible::installFactory(&AccessibleFor), true);
+  Q_UNUSED(installed);
+}
+
+}  // namespace quorva::ui
