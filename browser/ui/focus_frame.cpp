@@ -9,17 +9,18 @@ FocusFrame::FocusFrame(QWidget* owner, QWidget* on) : QWidget(on) {
   setObjectName("FocusFrame");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  setGeometry(on->rect());
   hide();
   owner->installEventFilter(this);
 }
 
 void FocusFrame::Place(QRect rect) {
+  placed_ = true;
   if (geometry() != rect) setGeometry(rect);
 }
 
 bool FocusFrame::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
+    if (!placed_) setGeometry(parentWidget()->rect());
     raise();
     show();
   } else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) {

@@ -20,6 +20,9 @@ class FocusFrame : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool placed_ = false;
 };
 
 }  // namespace quorva::ui

@@ -1,9 +1,11 @@
 #include "browser/ui/main_window_accessible.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCheckBox>
 
+#include "browser/ui/drive_box.h"
 #include "browser/ui/file_page.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/picture_box.h"
@@ -101,6 +103,38 @@ class ButtonAccessible : public QAccessibleWidget {
   QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// Qt names a drop-down list by its text on this platform; the drive
+// selector is named by what it is, and the drive is its value.
+class DriveAccessible : public QAccessibleWidget {
+ public:
+  explicit DriveAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Value ? Box()->currentText() : QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = Box()->view()->isVisible();
+    return state;
+  }
+  // The drop-down list, as Qt's own drop-down lists have it.
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child->object() == Box()->view() ? 0 : -1;
+  }
+  QStringList actionNames() const override { return {showMenuAction()}; }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction()) Box()->showPopup();
+  }
+
+ private:
+  QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+};
+
 bool InMainWindow(QWidget* widget) {
   return dynamic_cast<MainWindow*>(widget->window()) != nullptr;
 }
@@ -116,6 +150,7 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
   if (dynamic_cast<PictureBox*>(widget)) return new QAccessibleWidget(widget, QAccessible::Graphic);
   if (!InMainWindow(widget)) return nullptr;
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return new ButtonAccessible(button);
+  if (auto* drive = dynamic_cast<DriveBox*>(widget)) return new DriveAccessible(drive);
   if (widget->objectName() == u"Picture2") return new QAccessibleWidget(widget, QAccessible::Pane);
   return nullptr;
 }
