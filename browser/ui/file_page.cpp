@@ -77,14 +77,10 @@ void FilePage::ShowHighlight(int row) {
   highlight_ = row;
   if (rowFrame_) rowFrame_->Place(Row(row)->geometry());
   if (!QAccessible::isActive()) return;
-  QAccessible::State selected;
-  selected.selected = true;
-  for (int changed : {before, row}) {
-    QAccessibleStateChangeEvent event(Row(changed), selected);
-    QAccessible::updateAccessibility(&event);
-  }
-  QAccessibleEvent selection(Row(row), QAccessible::Selection);
-  QAccessible::updateAccessibility(&selection);
+  QAccessibleEvent removed(Row(before), QAccessible::SelectionRemove);
+  QAccessible::updateAccessibility(&removed);
+  QAccessibleEvent added(Row(row), QAccessible::SelectionAdd);
+  QAccessible::updateAccessibility(&added);
   if (hasFocus()) {
     QAccessibleEvent focus(Row(row), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
