@@ -63,9 +63,7 @@ TEST(PageKeys, MoveTheHighlightByRowsAndPages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BrowserFixture f;
-    f.AddFiles(c.files);
-    f.Start();
-    f.Ticks(1);
+    f.StartOn(c.files);
     for (const char* k = c.keys; *k; ++k) {
       Press(*f.browser, *k);
       if (c.tickEach) f.Ticks(1);
@@ -93,9 +91,7 @@ TEST(PageKeys, StartFromTheHighlightedRow) {
 
 TEST(PageKeys, EnterOpensTheHighlightedRow) {
   BrowserFixture f;
-  f.AddFiles(40);
-  f.Start();
-  f.Ticks(1);
+  f.StartOn(40);
   f.browser->RowDown();
   f.browser->OpenHighlighted();  // before the tick has moved the highlight
   f.browser->LastFile();
