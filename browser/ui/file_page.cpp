@@ -81,10 +81,25 @@ void FilePage::ShowHighlight(int row) {
   QAccessible::updateAccessibility(&removed);
   QAccessibleEvent added(Row(row), QAccessible::SelectionAdd);
   QAccessible::updateAccessibility(&added);
-  if (hasFocus()) {
-    QAccessibleEvent focus(Row(row), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
+  if (hasFocus()) TellFocus();
+}
+
+// The keys act on the highlighted row: a reader is told it has the focus,
+// as a list tells its current row, once Qt has told the page's own focus.
+void FilePage::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (!QAccessible::isActive()) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus() && highlight_ < ItemCount()) TellFocus();
+      },
+      Qt::QueuedConnection);
+}
+
+void FilePage::TellFocus() {
+  QAccessibleEvent focus(Row(highlight_), QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 void FilePage::FrameHighlightFor(QWidget* opener) {

@@ -38,9 +38,11 @@ class FilePage : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void TellItems(int countBefore);
+  void TellFocus();
 
   std::array<RowLabel*, kRowCount> rows_{};
   FocusFrame* rowFrame_ = nullptr;

@@ -52,6 +52,7 @@ class RowAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.selectable = true;
+    state.focusable = true;
     state.selected = Index() >= 0 && Index() == page_->Highlight();
     state.focused = state.selected && page_->hasFocus();
     return state;
