@@ -20,7 +20,7 @@
 #include "bench/null_services.h"
 #include "bench/timing.h"
 #include "browser/ui/main_window.h"
-#include "platform/posix_directory_reader.h"
+#include "platform/files/posix_directory_reader.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::bench {

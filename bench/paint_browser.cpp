@@ -10,8 +10,8 @@
 #include "bench/null_services.h"
 #include "browser/core/directory_reader.h"
 #include "browser/ui/main_window.h"
-#include "platform/fonts.h"
-#include "platform/program_directory.h"
+#include "platform/files/program_directory.h"
+#include "platform/widgets/fonts.h"
 
 int main(int argc, char** argv) {
   const bool tick = argc > 1 && std::string_view(argv[1]) == "tick";

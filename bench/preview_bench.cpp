@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "bench/timing.h"
-#include "platform/picture_loader.h"
+#include "platform/pictures/picture_loader.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

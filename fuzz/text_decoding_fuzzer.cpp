@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "browser/core/name_text.h"
-#include "browser/core/text_decoding.h"
+#include "browser/text/name_text.h"
+#include "browser/text/text_decoding.h"
 
 namespace {
 bool ValidUtf8(std::string_view s) {

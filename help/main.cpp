@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "help/ui/help_window.h"
-#include "platform/application_start.h"
-#include "platform/fonts.h"
+#include "platform/widgets/application_start.h"
+#include "platform/widgets/fonts.h"
 
 int main(int, char** argv) {
   quorva::platform::ApplicationStart start(argv[0]);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "browser/core/services.h"
-#include "browser/core/shared_text.h"
+#include "browser/text/shared_text.h"
 
 namespace quorva {
 

@@ -2,8 +2,8 @@
 // when the file chosen for loading has changed.
 #include "browser/core/browser.h"
 #include "browser/core/match_pattern.h"
-#include "browser/core/text_decoding.h"
-#include "browser/core/text_file.h"
+#include "browser/text/text_decoding.h"
+#include "browser/text/text_file.h"
 
 namespace quorva {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/file_saving.h"
-#include "platform/regular_file.h"
+#include "platform/files/file_saving.h"
+#include "platform/files/regular_file.h"
 
 namespace quorva {
 namespace {

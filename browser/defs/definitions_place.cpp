@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/file_saving.h"
+#include "platform/files/file_saving.h"
 
 namespace quorva {
 

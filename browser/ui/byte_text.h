@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "browser/core/name_text.h"
+#include "browser/text/name_text.h"
 
 namespace quorva::ui {
 

@@ -7,11 +7,12 @@
 #include "browser/defs/ext_colours.h"
 #include "browser/ui/byte_text.h"
 #include "browser/ui/extension_box.h"
-#include "platform/colours.h"
-#include "platform/dialog_window.h"
-#include "platform/fatal_error.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/dialog_window.h"
+#include "platform/widgets/fatal_error.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/twips.h"
+#include "platform/x11/bring_to_front.h"
 
 namespace quorva {
 

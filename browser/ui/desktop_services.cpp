@@ -1,7 +1,7 @@
 #include "browser/ui/desktop_services.h"
 
-#include "platform/opener.h"
-#include "platform/program_starter.h"
+#include "platform/launch/opener.h"
+#include "platform/launch/program_starter.h"
 
 namespace quorva::ui {
 

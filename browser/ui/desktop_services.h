@@ -5,7 +5,7 @@
 #include <string>
 
 #include "browser/core/services.h"
-#include "platform/x11_stacking.h"
+#include "platform/x11/x11_stacking.h"
 
 namespace quorva::ui {
 

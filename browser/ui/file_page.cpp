@@ -5,8 +5,8 @@
 
 #include "browser/ui/focus_frame.h"
 #include "browser/ui/row_label.h"
-#include "platform/colours.h"
-#include "platform/twips.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/twips.h"
 
 namespace quorva::ui {
 

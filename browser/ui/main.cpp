@@ -5,14 +5,14 @@
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/mounted_drives.h"
-#include "platform/application_start.h"
-#include "platform/config_directory.h"
-#include "platform/fatal_error.h"
-#include "platform/fonts.h"
-#include "platform/mount_watcher.h"
-#include "platform/mounts.h"
-#include "platform/posix_directory_reader.h"
-#include "platform/program_directory.h"
+#include "platform/files/config_directory.h"
+#include "platform/files/mount_watcher.h"
+#include "platform/files/mounts.h"
+#include "platform/files/posix_directory_reader.h"
+#include "platform/files/program_directory.h"
+#include "platform/widgets/application_start.h"
+#include "platform/widgets/fatal_error.h"
+#include "platform/widgets/fonts.h"
 
 int main(int, char** argv) {
   quorva::platform::ApplicationStart start(argv[0]);

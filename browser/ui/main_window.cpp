@@ -20,10 +20,10 @@
 #include "browser/ui/picture_box.h"
 #include "browser/ui/text_view.h"
 #include "browser/ui/version_dialog.h"
-#include "platform/directory_watcher.h"
-#include "platform/fonts.h"
-#include "platform/program_icon.h"
-#include "platform/twips.h"
+#include "platform/files/directory_watcher.h"
+#include "platform/pictures/program_icon.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/twips.h"
 
 namespace quorva::ui {
 

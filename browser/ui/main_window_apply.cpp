@@ -14,8 +14,8 @@
 #include "browser/ui/picture_box.h"
 #include "browser/ui/row_label.h"
 #include "browser/ui/text_view.h"
-#include "platform/colours.h"
-#include "platform/directory_watcher.h"
+#include "platform/files/directory_watcher.h"
+#include "platform/widgets/colours.h"
 
 namespace quorva::ui {
 

@@ -17,8 +17,8 @@
 #include "browser/ui/mounted_drives.h"
 #include "browser/ui/row_label.h"
 #include "browser/ui/version_dialog.h"
-#include "platform/directory_watcher.h"
-#include "platform/mount_watcher.h"
+#include "platform/files/directory_watcher.h"
+#include "platform/files/mount_watcher.h"
 
 namespace quorva::ui {
 

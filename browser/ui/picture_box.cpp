@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/picture_loader.h"
+#include "platform/pictures/picture_loader.h"
 
 namespace quorva::ui {
 

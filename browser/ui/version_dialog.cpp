@@ -3,10 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/dialog_window.h"
-#include "platform/fonts.h"
-#include "platform/program_icon.h"
-#include "platform/twips.h"
+#include "platform/pictures/program_icon.h"
+#include "platform/widgets/dialog_window.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/twips.h"
+#include "platform/x11/bring_to_front.h"
 
 namespace quorva::ui {
 

@@ -7,8 +7,8 @@
 #include <QRect>
 #include <cstdint>
 
-#include "platform/fonts.h"
-#include "platform/twips.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/twips.h"
 
 namespace quorva::help {
 

@@ -8,12 +8,12 @@
 #include <QScrollBar>
 
 #include "help/core/help_events.h"
-#include "help/ui/help_layout.h"
 #include "help/core/help_tick.h"
+#include "help/ui/help_layout.h"
 #include "help/ui/line_control.h"
 #include "help/ui/viewer_icon.h"
-#include "platform/colours.h"
-#include "platform/x11_stacking.h"
+#include "platform/widgets/colours.h"
+#include "platform/x11/x11_stacking.h"
 
 namespace quorva::help {
 

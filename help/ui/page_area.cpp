@@ -1,10 +1,10 @@
 #include "help/ui/page_area.h"
 
 #include "help/core/box_texts.h"
-#include "help/ui/help_layout.h"
 #include "help/core/page_table.h"
-#include "platform/colours.h"
-#include "platform/program_icon.h"
+#include "help/ui/help_layout.h"
+#include "platform/pictures/program_icon.h"
+#include "platform/widgets/colours.h"
 
 namespace quorva::help {
 

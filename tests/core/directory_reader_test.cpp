@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "browser/core/directory_reader.h"
-#include "platform/posix_directory_reader.h"
+#include "platform/files/posix_directory_reader.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva {

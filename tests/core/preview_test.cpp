@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "browser/core/text_file.h"
+#include "browser/text/text_file.h"
 #include "tests/core/fakes.h"
 
 namespace quorva {

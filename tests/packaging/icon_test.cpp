@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "help/ui/viewer_icon.h"
-#include "platform/program_icon.h"
+#include "platform/pictures/program_icon.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A large bitmap read down by our own reduction must look as Qt's whole
 // decode scaled smoothly to the box did.
-#include "platform/bitmap_reduction.h"
+#include "platform/pictures/bitmap_reduction.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "platform/picture_loader.h"
+#include "platform/pictures/picture_loader.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::platform {

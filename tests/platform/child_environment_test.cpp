@@ -1,5 +1,5 @@
 // The environment the browser hands to the programs it starts.
-#include "platform/child_environment.h"
+#include "platform/launch/child_environment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The user's own folder for Quorva.dat, from XDG_CONFIG_HOME and HOME.
 #include <gtest/gtest.h>
 
-#include "platform/config_directory.h"
+#include "platform/files/config_directory.h"
 
 namespace quorva::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/directory_watcher.h"
+#include "platform/files/directory_watcher.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <QImageReader>
 #include <filesystem>
 
-#include "platform/picture_loader.h"
+#include "platform/pictures/picture_loader.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::platform {

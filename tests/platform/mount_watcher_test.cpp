@@ -1,4 +1,4 @@
-#include "platform/mount_watcher.h"
+#include "platform/files/mount_watcher.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/prefer_x11.h"
+#include "platform/x11/prefer_x11.h"
 
 namespace quorva::platform {
 namespace {

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/opener.h"
-#include "platform/program_search.h"
-#include "platform/program_starter.h"
+#include "platform/launch/opener.h"
+#include "platform/launch/program_search.h"
+#include "platform/launch/program_starter.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::platform {

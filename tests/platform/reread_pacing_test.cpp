@@ -1,4 +1,4 @@
-#include "platform/reread_pacing.h"
+#include "platform/files/reread_pacing.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "browser/core/text_detection.h"
+#include "browser/text/text_detection.h"
 
 namespace quorva::testing {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));

@@ -2,7 +2,7 @@
 // list follows the core, and changes on disk reach the page.
 #include <QComboBox>
 
-#include "platform/directory_watcher.h"
+#include "platform/files/directory_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {

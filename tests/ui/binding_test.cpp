@@ -14,7 +14,7 @@
 #include "browser/ui/definition_dialog.h"
 #include "browser/ui/extension_box.h"
 #include "browser/ui/version_dialog.h"
-#include "platform/directory_watcher.h"
+#include "platform/files/directory_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {

@@ -12,8 +12,8 @@
 #include "browser/defs/ext_colours.h"
 #include "browser/ui/definition_dialog.h"
 #include "browser/ui/extension_box.h"
-#include "platform/colours.h"
-#include "platform/twips.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/twips.h"
 #include "tests/defs/loaded.h"
 #include "tests/ui/dialog_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "platform/mount_watcher.h"
+#include "platform/files/mount_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {

@@ -11,7 +11,7 @@
 
 #include "browser/ui/picture_box.h"
 #include "browser/ui/text_view.h"
-#include "platform/directory_watcher.h"
+#include "platform/files/directory_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {

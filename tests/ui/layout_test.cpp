@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "browser/ui/text_view.h"
-#include "platform/twips.h"
+#include "platform/widgets/twips.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {

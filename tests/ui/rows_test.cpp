@@ -1,7 +1,7 @@
 // The file page on screen: clicks and real double-clicks on rows, paging.
 #include <QPushButton>
 
-#include "platform/colours.h"
+#include "platform/widgets/colours.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "browser/ui/version_dialog.h"
-#include "platform/twips.h"
+#include "platform/widgets/twips.h"
 #include "tests/ui/dialog_fixture.h"
 
 namespace quorva::ui {

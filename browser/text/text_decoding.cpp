@@ -1,0 +1,310 @@
+#include "browser/text/text_decoding.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "browser/text/text_codes.h"
+#include "browser/text/text_detection.h"
+#include "browser/text/text_sink.h"
+
+namespace quorva {
+namespace {
+
+using Bytes = const std::uint8_t*;
+
+Bytes Begin(std::string_view s) {
+  return reinterpret_cast<Bytes>(s.data());
+}
+
+// Write the common characters of each encoding, for TextSink::PutWideRun,
+// which leaves room for four bytes a character.
+bool WriteUtf8Of(std::uint32_t utf8, char*& at) {
+  if (utf8 == 0) return false;
+  std::memcpy(at, &utf8, sizeof utf8);
+  at += reinterpret_cast<const std::uint8_t*>(&utf8)[3];
+  return true;
+}
+
+bool WriteShiftJis(Bytes& p, char*& at) {
+  if (*p >= 0xA1 && *p <= 0xDF) {  // half-width katakana
+    at = EncodeUtf8(0xFF61u + (*p++ - 0xA1u), at);
+    return true;
+  }
+  if (!WriteUtf8Of(ShiftJisPairUtf8(p), at)) return false;
+  p += 2;
+  return true;
+}
+
+bool WriteEucJp(Bytes& p, char*& at) {
+  if (p[0] == 0x8E && p[1] >= 0xA1 && p[1] <= 0xDF) {  // half-width katakana
+    at = EncodeUtf8(0xFF61u + (p[1] - 0xA1u), at);
+    p += 2;
+    return true;
+  }
+  if (!WriteUtf8Of(EucJpPairUtf8(p), at)) return false;
+  p += 2;
+  return true;
+}
+
+bool WriteThreeByteUtf8(Bytes& p, char*& at) {
+  if (!IsThreeByteUtf8(p)) return false;
+  std::memcpy(at, p, 3);
+  p += 3;
+  at += 3;
+  return true;
+}
+
+template <CodeStep (*Next)(Bytes, Bytes)>
+Bytes PutCommonRun(TextSink& sink, Bytes p, Bytes end) {
+  if constexpr (Next == NextShiftJis) return sink.PutWideRun<2>(p, end, WriteShiftJis);
+  if constexpr (Next == NextEucJp) return sink.PutWideRun<2>(p, end, WriteEucJp);
+  return sink.PutWideRun<3>(p, end, WriteThreeByteUtf8);
+}
+
+// Any of the byte-to-character encodings: plain ASCII and the common
+// characters copied in runs, the rest one character at a time.
+template <CodeStep (*Next)(Bytes, Bytes)>
+std::string DecodeSteps(std::string_view s) {
+  TextSink sink(s.size());
+  const Bytes end = Begin(s) + s.size();
+  for (Bytes p = Begin(s); p != end;) {
+    if (*p < 0x80) {
+      if (kPlainAscii[*p]) {
+        const Bytes run = PlainEnd(p, end);
+        sink.PutPlain(p, static_cast<std::size_t>(run - p));
+        p = run;
+      } else {
+        sink.Put(*p++);
+      }
+      continue;
+    }
+    if (const Bytes run = PutCommonRun<Next>(sink, p, end); run != p) {
+      p = run;
+      continue;
+    }
+    const CodeStep step = Next(p, end);
+    if (step.kind == StepKind::kCut) break;  // a preview may stop inside a character
+    if (step.kind == StepKind::kBad) {
+      sink.PutWide(kReplacement);
+    } else if constexpr (Next == NextUtf8) {
+      sink.PutWideUtf8(p, step.length);  // already UTF-8
+    } else {
+      sink.PutWide(step.value);
+    }
+    p += step.length;
+  }
+  return sink.Take();
+}
+
+// ISO-2022-JP: 7-bit bytes whose meaning the last escape sequence sets.
+// JIS-Roman is read as ASCII, as Shift-JIS is: backslashes in paths stay.
+class Iso2022Reader {
+ public:
+  explicit Iso2022Reader(std::string_view s) : p_(Begin(s)), end_(p_ + s.size()), sink_(s.size()) {}
+
+  std::string Decode() {
+    while (p_ != end_) {
+      const std::uint8_t b = *p_;
+      if (b == 0x1B) {
+        Escape();
+      } else if (b >= 0x80) {
+        sink_.Put(kReplacement);
+        ++p_;
+      } else if (b <= 0x20 || b == 0x7F) {
+        sink_.Put(b);  // controls and space mean the same in every set
+        ++p_;
+      } else if (set_ == Set::kAscii) {
+        const Bytes run = PlainEnd(p_, end_);
+        sink_.PutPlain(p_, static_cast<std::size_t>(run - p_));
+        p_ = run;
+      } else if (set_ == Set::kKana) {
+        sink_.Put(b <= 0x5F ? 0xFF61u + (b - 0x21u) : kReplacement);
+        ++p_;
+      } else if (!DoubleByte()) {
+        break;  // cut inside a character
+      }
+    }
+    return sink_.Take();
+  }
+
+ private:
+  enum class Set { kAscii, kKana, kJisX0208, kJisX0212 };
+
+  void Escape() {
+    struct Known {
+      std::string_view sequence;
+      Set set;
+    };
+    static constexpr Known kKnown[] = {{"\x1B(B", Set::kAscii},    {"\x1B(J", Set::kAscii},
+                                       {"\x1B(I", Set::kKana},     {"\x1B$@", Set::kJisX0208},
+                                       {"\x1B$B", Set::kJisX0208}, {"\x1B$(B", Set::kJisX0208},
+                                       {"\x1B$(D", Set::kJisX0212}};
+    const std::string_view rest(reinterpret_cast<const char*>(p_), end_ - p_);
+    for (const Known& known : kKnown) {
+      if (rest.starts_with(known.sequence)) {
+        set_ = known.set;
+        p_ += known.sequence.size();
+        return;
+      }
+    }
+    sink_.Put(0x1B);  // some other escape, as the other decoders show it
+    ++p_;
+  }
+
+  // False when the text ends after the first byte.
+  bool DoubleByte() {
+    if (p_ + 1 == end_) return false;
+    const std::uint8_t t = p_[1];
+    if (t <= 0x20 || t >= 0x7F) {
+      sink_.Put(kReplacement);
+      ++p_;
+      return true;
+    }
+    const unsigned row = *p_ - 0x21u;
+    const unsigned cell = t - 0x21u;
+    const char32_t c = set_ == Set::kJisX0208 ? JisChar(row, cell) : JisX0212Char(row, cell);
+    sink_.Put(c == 0 ? kReplacement : c);
+    p_ += 2;
+    return true;
+  }
+
+  Bytes p_;
+  Bytes end_;
+  TextSink sink_;
+  Set set_ = Set::kAscii;
+};
+
+std::string DecodeUtf16(std::string_view s, bool bigEndian) {
+  TextSink sink(s.size());
+  const Bytes b = Begin(s);
+  auto unit = [&](std::size_t i) -> char32_t {
+    return bigEndian ? (b[i] << 8 | b[i + 1]) : (b[i + 1] << 8 | b[i]);
+  };
+  for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+    const char32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      if (i + 3 >= s.size()) break;  // cut off at the end
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        sink.Put(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+        i += 2;
+        continue;
+      }
+      sink.Put(kReplacement);
+    } else {
+      sink.Put(u >= 0xDC00 && u <= 0xDFFF ? kReplacement : u);
+    }
+  }
+  return sink.Take();
+}
+
+// Whether no byte needs a look of its own: no NUL, CR or byte from 0x80
+// up. Free of branches, so the compiler tests many bytes at once.
+bool AllPlain(std::string_view text) {
+  constexpr std::size_t kBlock = 4096;  // a text of many-byte characters stops at once
+  for (std::size_t at = 0; at < text.size(); at += kBlock) {
+    std::uint8_t flagged = 0;
+    for (const char c : text.substr(at, kBlock)) {
+      const auto b = static_cast<std::uint8_t>(c);
+      flagged |= static_cast<std::uint8_t>((b == 0) | (b == '\r') | (b >> 7));
+    }
+    if (flagged != 0) return false;
+  }
+  return true;
+}
+
+// Whether the text is valid UTF-8 without NUL or CR.
+bool ValidWithoutNulOrCr(std::string_view text) {
+  for (Bytes p = Begin(text), end = p + text.size(); (p = PlainEnd(p, end)) != end;) {
+    if (*p == '\n' || *p == 0x1B) {
+      ++p;
+      continue;
+    }
+    if (end - p >= 3 && IsThreeByteUtf8(p)) {  // Japanese text is full of them
+      do p += 3;
+      while (end - p >= 3 && IsThreeByteUtf8(p));
+      continue;
+    }
+    const CodeStep step = NextUtf8(p, end);
+    if (step.kind != StepKind::kChar || step.value == 0 || step.value == U'\r') return false;
+    p += step.length;
+  }
+  return true;
+}
+
+// The first line break in [from, to) of text, or npos.
+std::size_t BreakIn(std::string_view text, std::size_t from, std::size_t to) {
+  const char* at = std::char_traits<char>::find(text.data() + from, to - from, '\n');
+  return at ? static_cast<std::size_t>(at - text.data()) : std::string_view::npos;
+}
+
+// Whether no line has more bytes than a preview line has characters. The
+// line at begin must break within so many bytes; the first break past half
+// of that ends it and moves far on, and only when there is none are the
+// nearer ones looked at.
+bool LinesFitInBytes(std::string_view text) {
+  constexpr std::size_t kHalf = kLongestPreviewLine / 2;
+  for (std::size_t begin = 0; text.size() - begin > kLongestPreviewLine;) {
+    std::size_t at = BreakIn(text, begin + kHalf, begin + kLongestPreviewLine + 1);
+    if (at == std::string_view::npos) at = BreakIn(text, begin, begin + kHalf);
+    if (at == std::string_view::npos) return false;
+    begin = at + 1;
+  }
+  return true;
+}
+
+// The same in characters of valid UTF-8, for lines of many-byte ones.
+bool LinesFitInCharacters(std::string_view text) {
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    std::size_t characters = 0;
+    for (std::size_t i = begin; i != end && characters <= kLongestPreviewLine; ++i)
+      characters += (static_cast<std::uint8_t>(text[i]) & 0xC0) != 0x80;
+    if (characters > kLongestPreviewLine) return false;
+    begin = end + 1;
+  }
+  return true;
+}
+
+// Whether the UTF-8 decoder would give the text back unchanged.
+bool ShowsAsItIs(std::string_view text) {
+  if (AllPlain(text)) return LinesFitInBytes(text);
+  return ValidWithoutNulOrCr(text) && (LinesFitInBytes(text) || LinesFitInCharacters(text));
+}
+
+std::string_view WithoutMark(std::string_view bytes, std::string_view mark) {
+  return bytes.starts_with(mark) ? bytes.substr(mark.size()) : bytes;
+}
+
+}  // namespace
+
+std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf8Bom:
+      return DecodeSteps<NextUtf8>(WithoutMark(bytes, kUtf8Mark));
+    case TextEncoding::kUtf16Le:
+      return DecodeUtf16(WithoutMark(bytes, kUtf16LeMark), false);
+    case TextEncoding::kUtf16Be:
+      return DecodeUtf16(WithoutMark(bytes, kUtf16BeMark), true);
+    case TextEncoding::kShiftJis:
+      return DecodeSteps<NextShiftJis>(bytes);
+    case TextEncoding::kEucJp:
+      return DecodeSteps<NextEucJp>(bytes);
+    case TextEncoding::kIso2022Jp:
+      return Iso2022Reader(bytes).Decode();
+    case TextEncoding::kUtf8:
+      break;
+  }
+  return DecodeSteps<NextUtf8>(bytes);
+}
+
+std::string DecodeTextPreview(std::string bytes) {
+  const TextEncoding encoding = DetectTextEncoding(bytes);
+  if (encoding == TextEncoding::kUtf8 && ShowsAsItIs(bytes)) return bytes;
+  return DecodeText(bytes, encoding);
+}
+
+}  // namespace quorva

@@ -1,0 +1,153 @@
+#pragma once
+// Collects a preview's decoded characters as UTF-8, turning CR LF and lone
+// CR into LF and NUL into a visible replacement (a text box would end the
+// text there). A line longer than kLongestPreviewLine characters is broken
+// there. Runs of plain ASCII are copied in one go: most of a log is ASCII,
+// and a 4 MiB prefix is decoded on every click.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "browser/text/byte_scan.h"
+#include "browser/text/text_codes.h"
+#include "browser/text/text_decoding.h"
+
+namespace quorva {
+
+// Bytes copied as they are: ASCII other than NUL, CR, LF and ESC (the
+// ISO-2022-JP decoder has its own use for ESC).
+inline constexpr std::array<bool, 256> kPlainAscii = [] {
+  std::array<bool, 256> plain{};
+  for (int b = 1; b < 0x80; ++b) plain[b] = b != '\r' && b != '\n' && b != 0x1B;
+  return plain;
+}();
+
+// The end of the run of plain ASCII bytes that starts at p. Eight bytes
+// with none that ends a run are passed at once; the byte loop then stops
+// within the next eight.
+inline const std::uint8_t* PlainEnd(const std::uint8_t* p, const std::uint8_t* end) {
+  const auto endsRun = [](std::uint64_t word) {
+    return ((word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r') | HasByte(word, '\n') |
+            HasByte(word, 0x1B)) != 0;
+  };
+  while (end - p >= 8 && !endsRun(WordAt(p))) p += 8;
+  while (p != end && kPlainAscii[*p]) ++p;
+  return p;
+}
+
+class TextSink {
+ public:
+  // Room for a typical text of size input bytes; it grows if needed.
+  explicit TextSink(std::size_t size) : out_(size + size / 2 + 16, '\0') {}
+
+  void Put(char32_t c) {
+    if (pendingCr_) {
+      pendingCr_ = false;
+      NewLine();
+      if (c == U'\n') return;
+    }
+    if (c == U'\r') {
+      pendingCr_ = true;
+    } else if (c == U'\n') {
+      NewLine();
+    } else {
+      if (column_ == kLongestPreviewLine) NewLine();
+      Room(4);
+      used_ = static_cast<std::size_t>(EncodeUtf8(c == 0 ? kReplacement : c, out_.data() + used_) -
+                                       out_.data());
+      ++column_;
+    }
+  }
+
+  // A character from U+0080 up: no line end, no NUL, so the common case
+  // takes one test.
+  void PutWide(char32_t c) {
+    if (pendingCr_ || column_ == kLongestPreviewLine) [[unlikely]]
+      EndLineFirst();
+    Room(4);
+    used_ = static_cast<std::size_t>(EncodeUtf8(c, out_.data() + used_) - out_.data());
+    ++column_;
+  }
+
+  // The UTF-8 bytes of one valid character from U+0080 up, as they are.
+  void PutWideUtf8(const std::uint8_t* p, std::size_t n) {
+    if (pendingCr_ || column_ == kLongestPreviewLine) [[unlikely]]
+      EndLineFirst();
+    Room(4);
+    std::memcpy(out_.data() + used_, p, n);
+    used_ += n;
+    ++column_;
+  }
+
+  // Characters from U+0080 up of at most width bytes each, for as long as
+  // write takes the bytes at p and the line has room: Japanese text is
+  // mostly such runs, written here without the tests Put makes of each
+  // character. write(p, at) puts the character's UTF-8 at at, leaving both
+  // past it, or returns false for bytes that are something else. Returns
+  // where the run ends; at p itself when a line must end first, as PutWide
+  // ends it.
+  template <std::size_t width, class Write>
+  const std::uint8_t* PutWideRun(const std::uint8_t* p, const std::uint8_t* end, Write write) {
+    if (pendingCr_ || column_ == kLongestPreviewLine) return p;
+    const std::size_t most =
+        std::min(kLongestPreviewLine - column_, static_cast<std::size_t>(end - p) / width);
+    Room(4 * most);
+    char* at = out_.data() + used_;
+    std::size_t n = 0;
+    while (n != most && write(p, at)) ++n;
+    used_ = static_cast<std::size_t>(at - out_.data());
+    column_ += n;
+    return p;
+  }
+
+  // Bytes that kPlainAscii lets through.
+  void PutPlain(const std::uint8_t* p, std::size_t n) {
+    if (pendingCr_) {
+      pendingCr_ = false;
+      NewLine();
+    }
+    while (n != 0) {
+      if (column_ == kLongestPreviewLine) NewLine();
+      const std::size_t k = std::min(n, kLongestPreviewLine - column_);
+      Room(k);
+      std::memcpy(out_.data() + used_, p, k);
+      used_ += k;
+      column_ += k;
+      p += k;
+      n -= k;
+    }
+  }
+
+  std::string Take() {
+    if (pendingCr_) NewLine();
+    out_.resize(used_);
+    return std::move(out_);
+  }
+
+ private:
+  void Room(std::size_t n) {
+    if (out_.size() - used_ < n) out_.resize(std::max(out_.size() * 2, used_ + n));
+  }
+
+  void EndLineFirst() {
+    if (pendingCr_) pendingCr_ = false, NewLine();
+    if (column_ == kLongestPreviewLine) NewLine();
+  }
+
+  void NewLine() {
+    Room(1);
+    out_[used_++] = '\n';
+    column_ = 0;
+  }
+
+  std::string out_;
+  std::size_t used_ = 0;
+  std::size_t column_ = 0;
+  bool pendingCr_ = false;
+};
+
+}  // namespace quorva

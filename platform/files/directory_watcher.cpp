@@ -1,0 +1,111 @@
+#include "platform/files/directory_watcher.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <array>
+#include <chrono>
+
+namespace quorva::platform {
+
+namespace {
+
+constexpr uint32_t kNameEvents =
+    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+// The directory's own permissions changing (an event without a name; a
+// file's inside carries its name), its file system unmounted, or the watch
+// lost with it.
+constexpr uint32_t kSelfEvents = IN_ATTRIB | IN_UNMOUNT | IN_IGNORED;
+
+// The watch no longer follows what stands at the path: the directory was
+// removed, moved away or unmounted.
+constexpr uint32_t kLostEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
+
+bool Relevant(const inotify_event& event, int watch) {
+  if (event.mask & IN_Q_OVERFLOW) return true;
+  if (event.wd != watch) return false;
+  return (event.mask & kNameEvents) || ((event.mask & kSelfEvents) && event.len == 0);
+}
+
+}  // namespace
+
+DirectoryWatcher::DirectoryWatcher(QObject* parent)
+    : QObject(parent), fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+  if (fd_ < 0) return;
+  notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &DirectoryWatcher::Readable);
+  hold_ = new QTimer(this);
+  hold_->setSingleShot(true);
+  hold_->setTimerType(Qt::PreciseTimer);
+  connect(hold_, &QTimer::timeout, this, &DirectoryWatcher::EndHold);
+}
+
+DirectoryWatcher::~DirectoryWatcher() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void DirectoryWatcher::Watch(const std::string& path) {
+  if (fd_ < 0) return;
+  path_ = path;
+  WatchPath();
+  EndHold();  // what was queued for the old directory no longer matters
+  pacing_.Forget();
+}
+
+bool DirectoryWatcher::ChangeHeld() const {
+  return hold_ != nullptr && hold_->isActive();
+}
+
+void DirectoryWatcher::Readable() {
+  const auto now = RereadPacing::Clock::now();
+  const auto allowed = pacing_.NextAllowed();
+  if (now >= allowed) {
+    TakeEvents();
+    return;
+  }
+  // Not read until the hold ends, so a busy directory wakes the program
+  // once per report instead of once per change.
+  notifier_->setEnabled(false);
+  hold_->start(std::chrono::ceil<std::chrono::milliseconds>(allowed - now));
+}
+
+void DirectoryWatcher::EndHold() {
+  hold_->stop();
+  notifier_->setEnabled(true);
+  TakeEvents();
+}
+
+void DirectoryWatcher::WatchPath() {
+  if (watch_ >= 0) ::inotify_rm_watch(fd_, watch_);
+  watch_ = ::inotify_add_watch(fd_, path_.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
+}
+
+bool DirectoryWatcher::TakeEvents() {
+  if (fd_ < 0) return false;
+  alignas(inotify_event) std::array<char, 16384> buffer;
+  bool relevant = false;
+  bool lost = false;
+  ssize_t length;
+  while ((length = ::read(fd_, buffer.data(), buffer.size())) > 0) {
+    for (ssize_t at = 0; at < length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+      relevant = relevant || Relevant(*event, watch_);
+      lost = lost || (event->wd == watch_ && (event->mask & kLostEvents));
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  // A directory made anew at the path, or the one an unmount laid bare, is
+  // watched from now on.
+  if (lost) WatchPath();
+  if (relevant) {
+    // The connected reread runs inside emit, so this times it.
+    const auto start = RereadPacing::Clock::now();
+    emit changed();
+    pacing_.Reread(start, RereadPacing::Clock::now() - start);
+  }
+  return relevant;
+}
+
+}  // namespace quorva::platform

@@ -1,0 +1,51 @@
+#pragma once
+// Tells when names are created, removed or renamed in one directory. Uses
+// inotify on the raw path, so a directory whose name is not UTF-8 is watched
+// too. A directory that keeps changing is reported at a pace (RereadPacing):
+// a change that comes too soon after the last report is held, with the
+// kernel queueing what follows, and reported when its time comes.
+
+#include <QObject>
+#include <string>
+
+#include "platform/files/reread_pacing.h"
+
+class QSocketNotifier;
+class QTimer;
+
+namespace quorva::platform {
+
+class DirectoryWatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DirectoryWatcher(QObject* parent = nullptr);
+  ~DirectoryWatcher() override;
+
+  // Watches this directory instead of the one before; an unwatchable one
+  // leaves nothing watched.
+  void Watch(const std::string& path);
+  // Reads what the kernel has queued, held or not; true when the directory
+  // changed. Emits changed() then, too.
+  bool TakeEvents();
+  // A change has been seen and waits for its time to be reported: the
+  // program is not idle while this holds.
+  bool ChangeHeld() const;
+
+ signals:
+  void changed();
+
+ private:
+  void WatchPath();
+  void Readable();
+  void EndHold();
+
+  std::string path_;
+  int fd_ = -1;
+  int watch_ = -1;
+  QSocketNotifier* notifier_ = nullptr;
+  QTimer* hold_ = nullptr;
+  RereadPacing pacing_;
+};
+
+}  // namespace quorva::platform

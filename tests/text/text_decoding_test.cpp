@@ -1,0 +1,123 @@
+#include "browser/text/text_decoding.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+struct DecodeCase {
+  const char* name;
+  std::string bytes;
+  std::string expected;  // UTF-8
+  friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+class DecodeTextPreviewCases : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTextPreviewCases, Decodes) {
+  EXPECT_EQ(DecodeTextPreview(GetParam().bytes), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeTextPreviewCases,
+    ::testing::Values(DecodeCase{"empty", "", ""}, DecodeCase{"ascii", "hello", "hello"},
+                      DecodeCase{"utf8_kept", "日本語 ﾃｷｽﾄ", "日本語 ﾃｷｽﾄ"},
+                      DecodeCase{"utf8_bom_dropped", "\xEF\xBB\xBFok", "ok"},
+                      // "日本" in Shift-JIS, and half-width katakana "ﾃｷｽﾄ".
+                      DecodeCase{"shift_jis", "\x93\xfa\x96\x7b \xc3\xb7\xbd\xc4", "日本 ﾃｷｽﾄ"},
+                      // Backslash and tilde stay ASCII, as file paths in such texts need.
+                      DecodeCase{"shift_jis_ascii_range", "C:\\dir\\~ \x82\xa0", "C:\\dir\\~ あ"},
+                      DecodeCase{"utf16le_bom", std::string("\xFF\xFE\x2C\x67\x0A\x00", 6), "本\n"},
+                      DecodeCase{"utf16be_bom_surrogates",
+                                 std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6), "😀"},
+                      DecodeCase{"crlf_and_lone_cr", "a\r\nb\rc\n", "a\nb\nc\n"},
+                      DecodeCase{"cr_at_end", "a\r", "a\n"},
+                      DecodeCase{"nul_shown", std::string("a\0b", 3),
+                                 "a\xEF\xBF\xBD"
+                                 "b"},
+                      // Neither UTF-8 nor Shift-JIS: UTF-8 with a mark for each stray byte.
+                      DecodeCase{"neither", "ok\xFF\xFEx", "ok\xEF\xBF\xBD\xEF\xBF\xBDx"},
+                      // A character cut off by the end of a bounded read does not change
+                      // how the rest is decoded.
+                      DecodeCase{"utf8_cut_at_end", "日本\xE8\xAA", "日本"},
+                      DecodeCase{"shift_jis_cut_at_end", "\x93\xfa\x96", "日"},
+                      // Long lines are broken after so many characters, not bytes.
+                      DecodeCase{"long_line_broken", std::string(2500, 'a'),
+                                 std::string(1024, 'a') + "\n" + std::string(1024, 'a') + "\n" +
+                                     std::string(452, 'a')},
+                      DecodeCase{"line_of_the_longest_kept",
+                                 std::string(1024, 'a') + "\r\n" + std::string(1024, 'b'),
+                                 std::string(1024, 'a') + "\n" + std::string(1024, 'b')},
+                      DecodeCase{"long_line_of_wide_characters", Repeated("あ", 1025),
+                                 Repeated("あ", 1024) + "\nあ"},
+                      // Text kept as it came up to the longest line, and broken one past.
+                      DecodeCase{"longest_lines_kept",
+                                 std::string(1024, 'a') + "\n" + Repeated("あ", 1024),
+                                 std::string(1024, 'a') + "\n" + Repeated("あ", 1024)},
+                      DecodeCase{"escape_counts_in_a_line", std::string(1023, 'a') + "\x1B" + "b",
+                                 std::string(1023, 'a') + "\x1B\nb"},
+                      DecodeCase{"long_line_of_nul", std::string(1500, '\0'),
+                                 Repeated("\uFFFD", 1024) + "\n" + Repeated("\uFFFD", 476)},
+                      // "日本語の" in EUC-JP, half-width "ｶﾅ" after 0x8E, and JIS X 0212's
+                      // "丂" after 0x8F.
+                      DecodeCase{"euc_jp", "\xC6\xFC\xCB\xDC\xB8\xEC\xA4\xCE \x8E\xB6\x8E\xC5",
+                                 "日本語の ｶﾅ"},
+                      DecodeCase{"euc_jp_supplementary",
+                                 "\xA4\xCF\xA4\xA4\x8F\xB0\xA1\xA4\xC7\xA4\xB9", "はい丂です"},
+                      // ISO-2022-JP: JIS X 0208 between escapes, JIS-Roman read as ASCII, and
+                      // the half-width katakana set.
+                      DecodeCase{"iso2022jp",
+                                 "\x1B$B$3$s$K$A$O\x1B(B a\\b \x1B(J~\x1B(I6E\x1B(B\r\n",
+                                 "こんにちは a\\b ~ｶﾅ\n"},
+                      DecodeCase{"iso2022jp_old_escape", "\x1B$@F|K\\\x1B(B", "日本"},
+                      // Terminal output in a log: escapes back to ASCII alone are no
+                      // ISO-2022-JP.
+                      DecodeCase{"terminal_escapes", "\x1B[31mred\x1B(B\x1B[m",
+                                 "\x1B[31mred\x1B(B\x1B[m"},
+                      // Broken text: an unknown escape stays as it is, a character cut at
+                      // the end is left out.
+                      DecodeCase{"iso2022jp_broken", "\x1B$BF|\x1B$ZK\\\x1B(B\x1B$BF",
+                                 "日\x1Bぺ本"},
+                      // One U+FFFD where bytes do not fit, the rest as written.
+                      DecodeCase{"shift_jis_broken",
+                                 "\x82\xb1\x82\xea\x82\xcd\xFF\x93\xfa\x96\x7b\x82\xc5\x82\xb7",
+                                 "これは\uFFFD日本です"},
+                      DecodeCase{"euc_jp_broken",
+                                 "\xA4\xB3\xA4\xEC\xA4\xCF\xFF\xC6\xFC\xCB\xDC\xA4\xC7\xA4\xB9",
+                                 "これは\uFFFD日本です"},
+                      DecodeCase{"utf8_broken_stays_utf8", "日本語\x93です", "日本語\uFFFDです"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ASCII is skipped eight bytes at a time: a byte that needs a change is
+// found wherever it falls in its eight.
+TEST(DecodeTextPreview, FindsEveryByteThatChangesWhereverItFalls) {
+  const std::pair<char, std::string> changes[] = {
+      {'\0', "\uFFFD"}, {'\r', "\n"}, {'\xFF', "\uFFFD"}, {'\x1B', "\x1B"}};
+  for (const auto& [byte, shown] : changes) {
+    for (std::size_t at = 0; at < 24; ++at) {
+      std::string bytes(24, 'a');
+      bytes[at] = byte;
+      EXPECT_EQ(DecodeTextPreview(bytes), std::string(at, 'a') + shown + std::string(23 - at, 'a'))
+          << int(byte) << " at " << at;
+    }
+  }
+}
+
+TEST(DecodeText, EachDecoderReadsItsOwnEncodingOnly) {
+  // One text whichever decoder the guess chose, each skipping only its own mark.
+  EXPECT_EQ(DecodeText("\xFF\xFE\x42\x30", TextEncoding::kUtf16Le), "あ");
+  EXPECT_EQ(DecodeText("\x30\x42", TextEncoding::kUtf16Be), "あ");
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBF\xE3\x81\x82", TextEncoding::kUtf8Bom), "あ");
+  EXPECT_EQ(DecodeText("\xA4\xA2", TextEncoding::kEucJp), "あ");
+  EXPECT_EQ(DecodeText("\xA4\xA2", TextEncoding::kShiftJis), "､｢");
+  EXPECT_EQ(DecodeText("\x1B$B$\"", TextEncoding::kIso2022Jp), "あ");
+}
+
+}  // namespace
+}  // namespace quorva
