@@ -18,11 +18,8 @@ CategoryList::CategoryList(QWidget* parent) : QListWidget(parent) {
 // row (a screen reader) is reported here, as a click on that row.
 void CategoryList::SelectionChanged(const QItemSelection& selected) {
   if (ownChange_) return;
-  const QModelIndexList rows = selectedIndexes();
-  if (rows.isEmpty()) {
-    if (currentRow() < 0) return;
-    const QScopedValueRollback own(ownChange_, true);
-    item(currentRow())->setSelected(true);
+  if (selectedIndexes().isEmpty()) {
+    KeepChosen();
     return;
   }
   if (held_ || selected.isEmpty()) return;
@@ -32,6 +29,13 @@ void CategoryList::SelectionChanged(const QItemSelection& selected) {
     setCurrentRow(chosen);
   }
   if (onChoose) onChoose(chosen);
+}
+
+// The choice taken away leaves the current row chosen again.
+void CategoryList::KeepChosen() {
+  if (!selectedIndexes().isEmpty() || currentRow() < 0) return;
+  const QScopedValueRollback own(ownChange_, true);
+  item(currentRow())->setSelected(true);
 }
 
 void CategoryList::ShowRows(const std::vector<std::string>& rows) {
@@ -70,7 +74,7 @@ void CategoryList::keyPressEvent(QKeyEvent* event) {
     const QScopedValueRollback own(ownChange_, true);
     QListWidget::keyPressEvent(event);
   }
-  if (selectedItems().isEmpty() && currentRow() >= 0) item(currentRow())->setSelected(true);
+  KeepChosen();
   if (currentRow() != before && currentRow() >= 0 && onChoose) onChoose(currentRow());
 }
 

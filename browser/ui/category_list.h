@@ -34,6 +34,7 @@ class CategoryList : public QListWidget {
 
  private:
   void SelectionChanged(const QItemSelection& selected);
+  void KeepChosen();
 
   std::vector<std::string> shown_;
   bool held_ = false;       // the left button went down on the list

@@ -99,7 +99,9 @@ class MainWindow : public QMainWindow {
   template <typename Op>
   auto Forward(Op op) {
     // Constrained, so that a signal's extra arguments are left off as Qt does.
-    return [ this, op ](auto&&... args) requires std::invocable<const Op&, decltype(args)...> {
+    return [this, op](auto&&... args)
+               requires std::invocable<const Op&, decltype(args)...>
+    {
       op(std::forward<decltype(args)>(args)...);
       Wake();
     };

@@ -92,7 +92,6 @@ void MainWindow::ApplyArrow(QPushButton* arrow, bool enabled) {
 
 void MainWindow::ApplyRows(const MainWindowModel& model) {
   const QPalette& palette = picture1_->palette();
-
   for (int i = 0; i < kRowCount; ++i) {
     const RowView& wanted = model.komoku[i];
     RowView& shown = applied_.komoku[i];
