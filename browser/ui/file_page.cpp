@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "browser/ui/focus_frame.h"
 #include "browser/ui/row_label.h"
@@ -64,11 +65,14 @@ void FilePage::ShowFolder(const QString& folder) {
   folder_ = folder;
 }
 
-// The rows a reader finds came or went.
+// Rows came into the list a reader finds, or left it.
 void FilePage::TellItems(int countBefore) {
-  if (ItemCount() == countBefore) return;
-  QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
-  QAccessible::updateAccessibility(&reorder);
+  const int count = ItemCount();
+  for (int row = std::min(count, countBefore); row < std::max(count, countBefore); ++row) {
+    QAccessibleEvent event(
+        Row(row), count > countBefore ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void FilePage::ShowHighlight(int row) {
