@@ -80,6 +80,17 @@ TEST_F(WindowTest, SpaceOnTheDownArrowPagesAndKeepsTheFocusOnIt) {
   EXPECT_FALSE(Find<QCheckBox>("Check3")->isChecked());
 }
 
+TEST_F(WindowTest, PageKeysDoNothingWhereTheArrowsAreDisabled) {
+  OpenNumbered(5);
+  Click(Row(3));
+  Tick();
+  for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown}) {
+    QTest::keyClick(Find<QWidget>("Picture1"), key);
+    Tick();
+    EXPECT_EQ(State().HighlightRow, 3);
+  }
+}
+
 // Enter in the preview's text box presses nothing, nor does it open a file.
 TEST_F(WindowTest, EnterAndEscapeInTheTextBoxPressNothing) {
   OpenNumbered(5);
