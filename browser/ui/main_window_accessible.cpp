@@ -7,6 +7,7 @@
 
 #include "browser/ui/drive_box.h"
 #include "browser/ui/file_page.h"
+#include "browser/ui/focus_frame.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/picture_box.h"
 #include "browser/ui/row_label.h"
@@ -70,6 +71,29 @@ class RowAccessible : public QAccessibleWidget {
     return -1;
   }
   FilePage* page_;
+};
+
+// The preview pane and what it shows, without the focus frame over them.
+class PaneAccessible : public QAccessibleWidget {
+ public:
+  explicit PaneAccessible(QWidget* pane) : QAccessibleWidget(pane, QAccessible::Pane) {}
+
+  int childCount() const override { return int(Shown().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> shown = Shown();
+    return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index])
+                                              : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return int(Shown().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QList<QWidget*> Shown() const {
+    QList<QWidget*> shown = widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    shown.removeIf([](QWidget* w) { return dynamic_cast<FocusFrame*>(w) != nullptr; });
+    return shown;
+  }
 };
 
 // Qt's own Toggle only flips a box and its Press clicks a tenth of a second
@@ -152,7 +176,7 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
   if (!InMainWindow(widget)) return nullptr;
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return new ButtonAccessible(button);
   if (auto* drive = dynamic_cast<DriveBox*>(widget)) return new DriveAccessible(drive);
-  if (widget->objectName() == u"Picture2") return new QAccessibleWidget(widget, QAccessible::Pane);
+  if (widget->objectName() == u"Picture2") return new PaneAccessible(widget);
   return nullptr;
 }
 

@@ -51,6 +51,13 @@ TEST_F(WindowTest, EveryControlIsNamedWithItsRoleAndValue) {
       EXPECT_EQ(reader->text(QAccessible::Value), c.value);
     }
   }
+  // The preview pane holds its label and text box, not the focus frame over them.
+  QAccessibleInterface* pane = Reader(Find<QWidget>("Picture2"));
+  ASSERT_EQ(pane->childCount(), 2);
+  for (int i = 0; i < pane->childCount(); ++i) {
+    EXPECT_FALSE(pane->child(i)->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(pane->indexOfChild(pane->child(i)), i);
+  }
   // Whatever takes the focus, now or later, has a name.
   for (QWidget* widget : window->findChildren<QWidget*>()) {
     if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy()) continue;
