@@ -14,7 +14,8 @@ class EnterPresses : public QObject {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    static_cast<QAbstractButton*>(watched)->click();
+    // Held down, it presses once, as the space bar does.
+    if (!key->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
     return true;
   }
 };

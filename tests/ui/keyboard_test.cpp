@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 
 #include "browser/ui/focus_frame.h"
 #include "tests/ui/window_fixture.h"
@@ -89,6 +90,16 @@ TEST_F(WindowTest, PageKeysDoNothingWhereTheArrowsAreDisabled) {
     Tick();
     EXPECT_EQ(State().HighlightRow, 3);
   }
+}
+
+TEST_F(WindowTest, EnterHeldDownPressesTheButtonOnce) {
+  OpenNumbered(5);
+  QWidget* command10 = Find<QWidget>("Command10");
+  for (bool repeated : {false, true, true}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, repeated);
+    QApplication::sendEvent(command10, &press);
+  }
+  EXPECT_EQ(help.starts, 1);
 }
 
 // Enter in the preview's text box presses nothing, nor does it open a file.
