@@ -34,7 +34,9 @@ void FilePage::keyPressEvent(QKeyEvent* event) {
   if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     for (const auto& [key, handler] : keys) {
       if (event->key() != key) continue;
-      if (this->*handler) (this->*handler)();
+      // Held down, Enter opens once; the other keys repeat.
+      const bool once = handler == &FilePage::onOpen && event->isAutoRepeat();
+      if (this->*handler && !once) (this->*handler)();
       return;
     }
   }

@@ -92,14 +92,16 @@ TEST_F(WindowTest, PageKeysDoNothingWhereTheArrowsAreDisabled) {
   }
 }
 
-TEST_F(WindowTest, EnterHeldDownPressesTheButtonOnce) {
+TEST_F(WindowTest, EnterHeldDownPressesTheButtonOrOpensTheFileOnce) {
   OpenNumbered(5);
-  QWidget* command10 = Find<QWidget>("Command10");
-  for (bool repeated : {false, true, true}) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, repeated);
-    QApplication::sendEvent(command10, &press);
+  for (const char* control : {"Command10", "Picture1"}) {
+    for (bool repeated : {false, true, true}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, repeated);
+      QApplication::sendEvent(Find<QWidget>(control), &press);
+    }
   }
   EXPECT_EQ(help.starts, 1);
+  EXPECT_EQ(opener.opened.size(), 1u);
 }
 
 // Enter in the preview's text box presses nothing, nor does it open a file.
