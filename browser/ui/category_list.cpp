@@ -4,12 +4,14 @@
 #include <QScopedValueRollback>
 
 #include "browser/ui/byte_text.h"
+#include "browser/ui/focus_gain.h"
 
 namespace quorva::ui {
 
 CategoryList::CategoryList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FollowProgramFocus();
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) { SelectionChanged(selected); });
 }
@@ -65,7 +67,7 @@ void CategoryList::ShowSelected(int row) {
 
 void CategoryList::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
-  if (onFocus) onFocus();
+  if (onFocus && GainsFocus(*event)) onFocus();
 }
 
 void CategoryList::keyPressEvent(QKeyEvent* event) {
