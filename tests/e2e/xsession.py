@@ -122,6 +122,12 @@ class XSession:
                         "^" + re.escape(name) + "$"])
         return [int(w) for w in out.split()]
 
+    def shows_popup(self, pid):
+        """Whether the program shows a window besides its main one: an open
+        menu or drop-down list."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)])
+        return len(out.split()) > 1
+
     def wait_for_window(self, name, timeout=15):
         return self.wait_for(lambda: (self.find_windows(name) or [None])[0],
                              timeout, f"no window named {name!r} appeared")

@@ -235,8 +235,8 @@ TEST_F(HelpWindowTest, ThePageTextReadsWithItsColouredWordsInPlace) {
        {{"種類は、", "表示ﾌｧｲﾙ欄"},
         {"選べますよ", "定義ボタン"},
         {"開きます。", "ﾌﾟﾚﾋﾞｭｰをﾁｪｯｸ"},
-        {"また、", "ﾗﾝﾀｲﾑの新版があれば"},
-        {"更に", "拡張ﾋﾞｭｰ"}}},
+        {"また、", "新しいﾗﾝﾀｲﾑがあれば"},
+        {"更に、", "拡張ﾋﾞｭｰ"}}},
       {4, {{"損害についても、作者は", "一切の責任を負わないもの"}}},
       {5, {{"種類を", "最大8種"}}},
       {6, {{"確率は", "100%"}}},
@@ -360,7 +360,7 @@ TEST_F(HelpWindowTest, AnOpenBoxIsReadAndClosedFromTheKeyboard) {
     const char* heading;
     const char* text;
   } cases[] = {{"label3", "Picture2(0)", "動作条件", "ただし QRUN.DLL が必要。"},
-               {"Label16", "Picture4", "開発環境", "自作AT互換機 石は166MHz"}};
+               {"Label16", "Picture4", "開発環境", "自作ＡＴ互換機 石は166MHz"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
     SetUp();
