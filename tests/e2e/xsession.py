@@ -31,12 +31,20 @@ class XSession:
     # -- life -------------------------------------------------------------
     def __enter__(self):
         # A session that fails to come up ends what it started: a server left
-        # running would keep the test's output open and stall its runner.
-        try:
-            return self._start()
-        except BaseException:
-            self.__exit__()
-            raise
+        # running would keep the test's output open and stall its runner. On
+        # a loaded machine a window manager now and then never comes up; a
+        # second session is tried before the test fails.
+        for attempt in (1, 2):
+            try:
+                return self._start()
+            except Exception:
+                self.__exit__()
+                if attempt == 2:
+                    raise
+                self.procs, self.tmp = [], tempfile.mkdtemp(prefix="quorva-x-")
+            except BaseException:
+                self.__exit__()
+                raise
 
     def _start(self):
         read_fd, write_fd = os.pipe()
