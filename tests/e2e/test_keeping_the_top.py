@@ -1,10 +1,13 @@
 """Windows that insist on the top take turns: against another program's
 window that raises itself every 100 ms, the help viewer comes back above it
 at its ticks, and so does the browser with its always-on-top box checked;
-two help viewers started at the same place each come back above the other."""
+two help viewers started at the same place each come back above the other.
+A window manager that refuses the browser's lift over the active program's
+window is not asked again, and the browser is left unflagged."""
 
 import os
 import select
+import shutil
 import subprocess
 import sys
 import time
@@ -18,31 +21,40 @@ HELP_TITLE = "QuorvaExplorer のヘルプ"
 RAISING_TITLE = "raising itself"
 
 
-def tops_seen(x, windows, seconds=4):
-    """How often each window came over all others, over a while. Every
-    change of the stacking order is heard as the window manager announces
-    it, so that a short turn on top is not missed between two looks."""
-    spy = subprocess.Popen(
-        ["stdbuf", "-oL", "xprop", "-root", "-spy", "_NET_CLIENT_LIST_STACKING"],
-        env=x.env, stdout=subprocess.PIPE)
-    seen = dict.fromkeys(windows, 0)
-    last = None
+def spied(x, argv, seconds, started=None):
+    """Every value of a property that xprop -spy hears over a while, as it
+    changes. started, if given, runs once the spy listens."""
+    spy = subprocess.Popen(["stdbuf", "-oL", "xprop", "-spy", *argv], env=x.env,
+                           stdout=subprocess.PIPE)
+    values = []
     pending = b""
     end = time.monotonic() + seconds
     try:
+        if started:
+            started()
         while select.select([spy.stdout], [], [], max(0, end - time.monotonic()))[0]:
             chunk = os.read(spy.stdout.fileno(), 65536)
             if not chunk:
                 break
             *lines, pending = (pending + chunk).split(b"\n")
-            for line in lines:
-                top = stack_top(line.decode())
-                if top in seen and top != last:
-                    seen[top] += 1
-                last = top
+            values += (line.decode() for line in lines)
     finally:
         spy.kill()
         spy.wait()
+    return values
+
+
+def tops_seen(x, windows, seconds=4):
+    """How often each window came over all others, over a while. Every
+    change of the stacking order is heard as the window manager announces
+    it, so that a short turn on top is not missed between two looks."""
+    seen = dict.fromkeys(windows, 0)
+    last = None
+    for line in spied(x, ["-root", "_NET_CLIENT_LIST_STACKING"], seconds):
+        top = stack_top(line)
+        if top in seen and top != last:
+            seen[top] += 1
+        last = top
     return seen
 
 
@@ -94,6 +106,27 @@ class KeepingTheTopTest(unittest.TestCase):
         b.wait_above(b.main, True, "the checked box did not put the window on top")
         raising = start_raising_window(b.x)
         self.assert_take_turns(b.x, b.main, raising, "the browser")
+
+
+@unittest.skipUnless(shutil.which("mutter"), "mutter is not installed")
+class RefusedLiftTest(unittest.TestCase):
+    """mutter lets only the active program restack its windows, and flags
+    the task-bar entry of one whose lift it refused."""
+
+    def test_a_refused_lift_is_not_repeated_and_leaves_no_flag(self):
+        if not os.path.exists(os.path.join(BIN, "Quorva11")):
+            self.skipTest("Quorva11 is not built")
+        b = BrowserSession(BIN, window_manager="mutter").__enter__()
+        self.addCleanup(b.__exit__, None, None, None)
+        b.click_main(b.CHECK2)
+        b.wait_above(b.main, True, "the checked box did not put the window on top")
+        raising = start_raising_window(b.x)
+        states = spied(b.x, ["-id", str(b.main), "_NET_WM_STATE"], 3, lambda: b.x.run(
+            ["xdotool", "windowactivate", "--sync", str(raising)], check=True))
+        self.assertEqual(b.x.top_of_stack(), raising, "mutter granted the lift")
+        flagged = [s for s in states if "_NET_WM_STATE_DEMANDS_ATTENTION" in s]
+        self.assertLessEqual(len(flagged), 1, f"the refused lift was asked again: {states}")
+        self.assertNotIn("_NET_WM_STATE_DEMANDS_ATTENTION", b.x.net_wm_state(b.main))
 
 
 if __name__ == "__main__":
