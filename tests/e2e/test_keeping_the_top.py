@@ -124,8 +124,11 @@ class RefusedLiftTest(unittest.TestCase):
         states = spied(b.x, ["-id", str(b.main), "_NET_WM_STATE"], 3, lambda: b.x.run(
             ["xdotool", "windowactivate", "--sync", str(raising)], check=True))
         self.assertEqual(b.x.top_of_stack(), raising, "mutter granted the lift")
-        flagged = [s for s in states if "_NET_WM_STATE_DEMANDS_ATTENTION" in s]
-        self.assertLessEqual(len(flagged), 1, f"the refused lift was asked again: {states}")
+        # The window manager may announce the same state twice: each time the
+        # flag comes anew is one refused lift.
+        flagged = ["_NET_WM_STATE_DEMANDS_ATTENTION" in s for s in states]
+        raised = sum(now and not before for before, now in zip([False] + flagged, flagged))
+        self.assertLessEqual(raised, 1, f"the refused lift was asked again: {states}")
         self.assertNotIn("_NET_WM_STATE_DEMANDS_ATTENTION", b.x.net_wm_state(b.main))
 
 
