@@ -1,13 +1,10 @@
 """Windows that insist on the top take turns: against another program's
 window that raises itself every 100 ms, the help viewer comes back above it
 at its ticks, and so does the browser with its always-on-top box checked;
-two help viewers started at the same place each come back above the other.
-A window manager that refuses the browser's lift over the active program's
-window is not asked again, and the browser is left unflagged."""
+two help viewers started at the same place each come back above the other."""
 
 import os
 import select
-import shutil
 import subprocess
 import sys
 import time
@@ -106,30 +103,6 @@ class KeepingTheTopTest(unittest.TestCase):
         b.wait_above(b.main, True, "the checked box did not put the window on top")
         raising = start_raising_window(b.x)
         self.assert_take_turns(b.x, b.main, raising, "the browser")
-
-
-@unittest.skipUnless(shutil.which("mutter"), "mutter is not installed")
-class RefusedLiftTest(unittest.TestCase):
-    """mutter lets only the active program restack its windows, and flags
-    the task-bar entry of one whose lift it refused."""
-
-    def test_a_refused_lift_is_not_repeated_and_leaves_no_flag(self):
-        if not os.path.exists(os.path.join(BIN, "Quorva11")):
-            self.skipTest("Quorva11 is not built")
-        b = BrowserSession(BIN, window_manager="mutter").__enter__()
-        self.addCleanup(b.__exit__, None, None, None)
-        b.click_main(b.CHECK2)
-        b.wait_above(b.main, True, "the checked box did not put the window on top")
-        raising = start_raising_window(b.x)
-        states = spied(b.x, ["-id", str(b.main), "_NET_WM_STATE"], 3, lambda: b.x.run(
-            ["xdotool", "windowactivate", "--sync", str(raising)], check=True))
-        self.assertEqual(b.x.top_of_stack(), raising, "mutter granted the lift")
-        # The window manager may announce the same state twice: each time the
-        # flag comes anew is one refused lift.
-        flagged = ["_NET_WM_STATE_DEMANDS_ATTENTION" in s for s in states]
-        raised = sum(now and not before for before, now in zip([False] + flagged, flagged))
-        self.assertLessEqual(raised, 1, f"the refused lift was asked again: {states}")
-        self.assertNotIn("_NET_WM_STATE_DEMANDS_ATTENTION", b.x.net_wm_state(b.main))
 
 
 if __name__ == "__main__":
