@@ -3,12 +3,14 @@
 #include <QMouseEvent>
 
 #include "browser/ui/byte_text.h"
+#include "browser/ui/focus_gain.h"
 
 namespace quorva::ui {
 
 CategoryList::CategoryList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FollowProgramFocus();
 }
 
 void CategoryList::ShowRows(const std::vector<std::string>& rows) {
@@ -36,7 +38,7 @@ void CategoryList::ShowSelected(int row) {
 
 void CategoryList::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
-  if (onFocus) onFocus();
+  if (onFocus && GainsFocus(*event)) onFocus();
 }
 
 void CategoryList::keyPressEvent(QKeyEvent* event) {

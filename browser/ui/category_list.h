@@ -3,7 +3,7 @@
 // button is released on is reported, wherever it was pressed, and while the
 // button is held the highlight follows the mouse and the window does not
 // move it. A row moved to by the keyboard is reported, and so is gaining the
-// focus. Rows written by the window report nothing. Long texts are cut at the
+// focus (not coming back from a menu or another program). Rows written by the window report nothing. Long texts are cut at the
 // list's edge rather than scrolled.
 
 #include <QListWidget>

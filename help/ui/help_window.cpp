@@ -55,6 +55,10 @@ HelpWindow::HelpWindow(TopmostPlacement* placement)
   page_ = BuildPageArea(inside);
   Bind();
   Apply(StartView());
+  // The frame goes to the first position, as for the browser's windows. A
+  // resize after the move would make it the client area's place instead,
+  // so the fixed size is settled first.
+  layout()->activate();
   move(platform::TwipsPoint(kFirstLeft, kFirstTop));
   container_->setFocus();
 }

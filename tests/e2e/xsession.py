@@ -163,6 +163,17 @@ class XSession:
         return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
                                                "Width", "Height"))
 
+    def frame_position(self, window):
+        """(x, y) of the window manager's frame around a window: its client
+        area's place less the frame's left and top extents."""
+        def extents():
+            out = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+            return out if "=" in out else None
+        out = self.wait_for(extents, 10, "the window manager put no frame around the window")
+        left, _, top, _ = (int(v) for v in out.split("=", 1)[1].split(","))
+        x, y, _, _ = self.geometry(window)
+        return x - left, y - top
+
     def net_wm_state(self, window):
         return self.run(["xprop", "-id", str(window), "_NET_WM_STATE"])
 
