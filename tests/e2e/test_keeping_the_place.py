@@ -83,8 +83,7 @@ class KeepingThePlaceTest(unittest.TestCase):
 
     def menu_shown(self):
         """Whether one of the browser's menus is open: a window of its own."""
-        out = self.x.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)])
-        return len(out.split()) > 1
+        return len(self.x.windows_of(self.proc.pid)) > 1
 
     def wait_menu(self, shown):
         self.x.wait_for(lambda: self.menu_shown() == shown, 10, "the menu did not open or close")

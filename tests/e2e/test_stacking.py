@@ -50,11 +50,10 @@ class StackingTest(unittest.TestCase):
     def open_version_dialog(self):
         # The item's key is pressed once the menu is on the screen: a window
         # manager may map the menu later than openbox does.
-        shown = lambda: set(self.x.run(["xdotool", "search", "--onlyvisible", "--class",
-                                        "Quorva11"]).split())
-        before = shown()
+        before = self.x.windows_of(self.b.proc.pid)
         self.x.run(["xdotool", "key", "alt+m"], check=True)
-        self.x.wait_for(lambda: shown() - before, 5, "the menu did not open")
+        self.x.wait_for(lambda: self.x.windows_of(self.b.proc.pid) - before, 5,
+                        "the menu did not open")
         self.x.run(["xdotool", "key", "i"], check=True)
         return self.x.wait_for_window(VERSION_TITLE)
 

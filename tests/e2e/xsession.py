@@ -150,6 +150,10 @@ class XSession:
                         "^" + re.escape(name) + "$"])
         return [int(w) for w in out.split()]
 
+    def windows_of(self, pid):
+        """Ids of the mapped windows of a process: its menus among them."""
+        return set(self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)]).split())
+
     def wait_for_window(self, name, timeout=15):
         return self.wait_for(lambda: (self.find_windows(name) or [None])[0],
                              timeout, f"no window named {name!r} appeared")
