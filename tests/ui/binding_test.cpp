@@ -233,6 +233,7 @@ TEST_F(WindowTest, ADirectoryRenamedAboveWakesTheRestingTimer) {
   EXPECT_EQ(Dir1Text(Dir1Row() - 1), u"deep2"_qs);
   EXPECT_EQ(Row(0)->text(), u" kept.dat"_qs);
   EXPECT_EQ(State().CurrentFile, dir / "deep2/inner/kept.dat");
+  EXPECT_FALSE(timer1->isActive()) << "it rests again";
 }
 
 // A point of the widget that none of its children covers.
