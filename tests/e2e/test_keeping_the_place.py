@@ -81,12 +81,9 @@ class KeepingThePlaceTest(unittest.TestCase):
             self.x.wait_for(lambda: ("_NET_WM_STATE_ABOVE" in self.x.net_wm_state(self.window))
                             == wanted, 10, "the always-on-top box did not take effect")
 
-    def menu_shown(self):
-        """Whether one of the browser's menus is open: a window of its own."""
-        return len(self.x.windows_of(self.proc.pid)) > 1
-
     def wait_menu(self, shown):
-        self.x.wait_for(lambda: self.menu_shown() == shown, 10, "the menu did not open or close")
+        self.x.wait_for(lambda: self.x.shows_popup(self.proc.pid) == shown, 10,
+                        "the menu did not open or close")
 
     def keys_in_menu(self, opening, *keys):
         """Opens the menu, then presses each key once the menu is open."""

@@ -10,6 +10,8 @@ import subprocess
 import tempfile
 import time
 
+from accessibility_bus import AccessibilityBus
+
 
 def stack_top(line):
     """The last window of xprop's line of _NET_CLIENT_LIST_STACKING: the one
@@ -40,8 +42,10 @@ WINDOW_MANAGERS = {
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024, window_manager=None):
-        self.width, self.height = width, height
+    def __init__(self, width=1280, height=1024, accessible=False, window_manager=None):
+        """An accessible session has a session bus with the accessibility
+        bus on it, so that a screen reader can read its programs (self.a11y)."""
+        self.width, self.height, self.accessible = width, height, accessible
         self.window_manager = (window_manager or os.environ.get("QUORVA_WINDOW_MANAGER")
                                or "openbox")
         self.procs = []
@@ -76,24 +80,22 @@ class XSession:
                         QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
         self.env.pop("WAYLAND_DISPLAY", None)
         argv, needs_bus, is_up = WINDOW_MANAGERS[self.window_manager]
-        manager_env = (dict(self.env, DBUS_SESSION_BUS_ADDRESS=self._session_bus())
+        manager_env = (dict(self.env, DBUS_SESSION_BUS_ADDRESS=self.session_bus())
                        if needs_bus else self.env)
         self.procs.append(subprocess.Popen(argv, env=manager_env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL))
         self.wait_for(lambda: is_up(self), 30, f"{self.window_manager} did not start")
+        if self.accessible:
+            self.a11y = AccessibilityBus(self)
         return self
 
-    def _session_bus(self):
-        """A session bus of this session's own, ended with it."""
-        read_fd, write_fd = os.pipe()
-        self.procs.append(subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_fd}"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            address = f.readline().strip()
+    def session_bus(self):
+        """The address of a session bus of this session's own, ended with it."""
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         stderr=subprocess.DEVNULL)
+        address = bus.stdout.readline().decode().strip()
         if not address:
-            raise RuntimeError("dbus-daemon did not start")
+            raise RuntimeError("the session bus did not start")
         return address
 
     def __exit__(self, *exc):
@@ -110,8 +112,9 @@ class XSession:
         """Starts a program in the session; it is ended with the session.
         A variable given as None in extra_env is left out."""
         env = {k: v for k, v in dict(self.env, **(extra_env or {})).items() if v is not None}
-        proc = subprocess.Popen(argv, cwd=cwd, env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, **popen)
+        popen.setdefault("stdout", subprocess.PIPE)
+        popen.setdefault("stderr", subprocess.PIPE)
+        proc = subprocess.Popen(argv, cwd=cwd, env=env, **popen)
         self.procs.append(proc)
         return proc
 
@@ -150,9 +153,11 @@ class XSession:
                         "^" + re.escape(name) + "$"])
         return [int(w) for w in out.split()]
 
-    def windows_of(self, pid):
-        """Ids of the mapped windows of a process: its menus among them."""
-        return set(self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)]).split())
+    def shows_popup(self, pid):
+        """Whether the program shows a window besides its main one: an open
+        menu or drop-down list."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)])
+        return len(out.split()) > 1
 
     def wait_for_window(self, name, timeout=15):
         return self.wait_for(lambda: (self.find_windows(name) or [None])[0],
