@@ -124,6 +124,7 @@ class Browser {
   void ReadDefinitions();
   void TakeTexts(const UserExtensions& texts);
   bool EnterNearestAncestor();
+  bool FollowMovedDirectory();
   void FormDirectoryEntries();
   // CurrentDir followed by name, into out.
   void FormPath(const std::string& name, std::string& out) const;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "browser/ui/definition_dialog.h"
 #include "browser/ui/extension_box.h"
@@ -309,6 +310,25 @@ TEST_F(WindowTest, TheWatcherAndAClosingDialogWakeTheRestingTimer) {
   ASSERT_NE(definitions, nullptr);
   QTest::keyClick(definitions->TextBox(1), Qt::Key_A);
   EXPECT_TRUE(timer1->isActive()) << "a key typed in the definition dialog";
+}
+
+// Nothing changes inside the shown directory when one above it is renamed:
+// the watcher of those above wakes the ticks, which follow it.
+TEST_F(WindowTest, ADirectoryRenamedAboveWakesTheRestingTimer) {
+  const std::string inner = dir.MakeDir("deep/inner");
+  dir.Write("deep/inner/kept.dat");
+  Open();
+  ASSERT_TRUE(window->Core().EnterDirectory(inner));
+  QTimer* timer1 = RestingTimer1(*this);
+  std::filesystem::rename(dir / "deep", dir / "deep2");
+  drives.currentNow = dir / "deep2/inner";
+  window->findChild<platform::DirectoryWatcher*>()->TakeEvents();
+  EXPECT_TRUE(timer1->isActive());
+  Tick(3);
+  EXPECT_EQ(Dir1Text(Dir1Row() - 1), u"deep2"_qs);
+  EXPECT_EQ(Row(0)->text(), u" kept.dat"_qs);
+  EXPECT_EQ(State().CurrentFile, dir / "deep2/inner/kept.dat");
+  EXPECT_FALSE(timer1->isActive()) << "it rests again";
 }
 
 // Qt's own toggle of a box (as a screen reader without our Toggle would
