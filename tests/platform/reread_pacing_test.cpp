@@ -36,5 +36,14 @@ TEST(RereadPacing, ABusyDirectoryIsReadAtMostEveryQuarterSecondAndAQuarterOfTheT
   }
 }
 
+TEST(RereadPacing, AShorterPeriodWhereOneIsGiven) {
+  const Clock::time_point start = Clock::now();
+  RereadPacing pacing(milliseconds(100));
+  pacing.Reread(start, milliseconds(1));
+  EXPECT_EQ(pacing.NextAllowed() - start, milliseconds(100));
+  pacing.Reread(start, milliseconds(50));  // a slow table: a quarter of the time still
+  EXPECT_EQ(pacing.NextAllowed() - start, milliseconds(200));
+}
+
 }  // namespace
 }  // namespace quorva::platform
