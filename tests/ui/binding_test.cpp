@@ -14,6 +14,7 @@
 #include "browser/ui/extension_box.h"
 #include "browser/ui/version_dialog.h"
 #include "platform/files/directory_watcher.h"
+#include "platform/files/mount_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
@@ -151,17 +152,6 @@ TEST_F(WindowTest, EachEventRunsItsOperation) {
   }
 }
 
-// Timer1 started as the program starts it, but slow enough that only the
-// test's own ticks run; then ticked until it rests.
-QTimer* RestingTimer1(WindowTest& t) {
-  auto* timer1 = t.Find<QTimer>("Timer1");
-  t.window->StartTimer();
-  timer1->setInterval(std::chrono::hours(1));
-  for (int i = 0; i < 5 && timer1->isActive(); ++i) t.Tick();
-  EXPECT_FALSE(timer1->isActive()) << "an untouched window keeps ticking";
-  return timer1;
-}
-
 TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
   for (const Binding& binding : kBindings) {
     SCOPED_TRACE(binding.event);
@@ -170,7 +160,7 @@ TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
     window.reset();
     exits = 0;
     OpenNumbered(30);
-    QTimer* timer1 = RestingTimer1(*this);
+    QTimer* timer1 = RestingTimer1();
     QSignalSpy ticked(timer1, &QTimer::timeout);
     binding.act(*this);
     // Events handled inside the act may already have run its first tick.
@@ -184,7 +174,7 @@ TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
 
 TEST_F(WindowTest, TheWatcherAndAClosingDialogWakeTheRestingTimer) {
   OpenNumbered(3);
-  QTimer* timer1 = RestingTimer1(*this);
+  QTimer* timer1 = RestingTimer1();
   dir.Write("new.dat");
   window->findChild<platform::DirectoryWatcher*>()->TakeEvents();
   EXPECT_TRUE(timer1->isActive()) << "the watcher's report";
@@ -214,6 +204,57 @@ TEST_F(WindowTest, TheWatcherAndAClosingDialogWakeTheRestingTimer) {
   ASSERT_NE(definitions, nullptr);
   QTest::keyClick(definitions->TextBox(1), Qt::Key_A);
   EXPECT_TRUE(timer1->isActive()) << "a key typed in the definition dialog";
+}
+
+// The shown dialog of this kind closed from its frame, as the window
+// manager closes it: no key or button of the dialog is pressed.
+template <typename Dialog>
+void CloseFromTheFrame() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (dynamic_cast<Dialog*>(w) && w->isVisible()) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Each wake that no control's event gives, alone: a real double-click also
+// presses the row, and a dialog's button is pressed too, and either would
+// wake the ticks by itself.
+TEST_F(WindowTest, EachWakeFromOutsideTheControlsWakesTheRestingTimer) {
+  testing::TempDir media;
+  const std::string usb = media.MakeDir("usb");
+  const std::string table = media.Write("mountinfo");
+  platform::MountWatcher watcher(table);
+  const auto none = [](WindowTest&) {};
+  const struct {
+    const char* source;
+    std::function<void(WindowTest&)> prepare, act;
+  } cases[] = {
+      {"a drive mounted", none,
+       [&](WindowTest&) {
+         media.Write("mountinfo", "40 1 8:33 / " + usb + " rw - vfat /dev/sdc1 rw\n");
+         watcher.TakeChange();
+       }},
+      {"the version dialog closed by the window manager",
+       [](WindowTest& t) { t.Find<QAction>("joho_menu")->trigger(); },
+       [](WindowTest&) { CloseFromTheFrame<VersionDialog>(); }},
+      {"the definition dialog closed by the window manager",
+       [](WindowTest& t) { t.Click(t.Find<QWidget>("Command9")); },
+       [](WindowTest&) { CloseFromTheFrame<DefinitionDialog>(); }},
+      {"a lone double-click on a row", none,
+       [](WindowTest& t) { QTest::mouseDClick(t.Row(1), Qt::LeftButton); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    window.reset();
+    mounts = &watcher;
+    OpenNumbered(3);
+    c.prepare(*this);
+    QTimer* timer1 = RestingTimer1();
+    c.act(*this);
+    EXPECT_TRUE(timer1->isActive());
+    for (int i = 0; i < 5 && timer1->isActive(); ++i) Tick();
+    EXPECT_FALSE(timer1->isActive()) << "it rests again";
+  }
+  EXPECT_EQ(Find<QComboBox>("Drive1")->count(), 2) << "the drive mounted first is still offered";
 }
 
 // A point of the widget that none of its children covers.
