@@ -76,10 +76,13 @@ bool TrustedFolder(const std::string& folder, uid_t user, OwnFile& file) {
          (folder == "/" || TrustedAbove(FolderOf(folder), user, file));
 }
 
-// What a link in the user's folder ends at.
-bool TrustedLink(const std::string& link, const struct stat& info, uid_t user, OwnFile& file) {
+// What a link in the user's folder ends at, resolved into target: the file
+// is reached through that path from then on, so that no link on the way,
+// which another user might turn, is followed again.
+bool TrustedLink(const std::string& link, const struct stat& info, uid_t user, OwnFile& file,
+                 std::string& target) {
   if (info.st_uid != user) return Refuse(file, OwnRefusal::kLinkByOther, link, info);
-  const std::string target = Resolved(link);
+  target = Resolved(link);
   if (target.empty()) {
     if (errno == ENOENT) return Refuse(file, OwnRefusal::kLinkToNothing, link, info);
     return Unreadable(file, link, errno);
@@ -142,10 +145,11 @@ OwnFile InspectOwnFile(const std::string& path, uid_t user) {
     }
     return file;
   }
-  const bool trusted = S_ISLNK(info.st_mode) ? TrustedLink(inside, info, user, file)
+  std::string reached = inside;
+  const bool trusted = S_ISLNK(info.st_mode) ? TrustedLink(inside, info, user, file, reached)
                                              : Owned(info, inside, user, file);
   if (!trusted) return file;
-  file.path = inside;
+  file.path = reached;
   file.exists = true;
   return file;
 }

@@ -26,7 +26,10 @@ enum class OwnRefusal {
 };
 
 struct OwnFile {
-  std::string path;     // where to read and write it, folders resolved; "" when refused
+  // Where to read and write it: its folders resolved, and a link followed to
+  // the file it ends at (which a save rewrites, the link staying as it is);
+  // "" when refused.
+  std::string path;
   bool exists = false;  // a file, or the user's own link to one, stands there
   OwnRefusal refusal = OwnRefusal::kNone;
   std::string culprit;  // the folder, file or link refused

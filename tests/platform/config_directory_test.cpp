@@ -113,7 +113,7 @@ TEST(OwnFolder, OnlyTheUsersOwnFolderAndFileAreUsed) {
        R::kOthersMayWrite, "config/quorva-explorer/Quorva.dat"},
       {"the user's link to a file of theirs", false,
        [](Surroundings& s) { s.Link(s.file, s.Made("config/kept.dat", s.user), s.user); }, R::kNone,
-       "", true, "config/quorva-explorer/Quorva.dat"},
+       "", true, "config/kept.dat"},
       {"the user's link to another user's file", true,
        [](Surroundings& s) { s.Link(s.file, s.Made("config/kept.dat", kOther), s.user); },
        R::kOtherOwner, "config/kept.dat"},
