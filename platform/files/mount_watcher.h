@@ -5,7 +5,9 @@
 // mounts keep changing (containers starting and stopping), the table is
 // read at a pace (RereadPacing, at most every 100 ms): a change soon after
 // the last read is held, the kernel keeping only its mark, and read when
-// its time comes.
+// its time comes, which is never more than half a second after the last
+// read began, so that a new drive shows within a second even after a read
+// that a slow disk held up.
 
 #include <QObject>
 #include <string>
@@ -48,7 +50,7 @@ class MountWatcher : public QObject {
   std::vector<std::string> points_;
   QSocketNotifier* notifier_ = nullptr;
   QTimer* hold_ = nullptr;
-  RereadPacing pacing_{std::chrono::milliseconds(100)};
+  RereadPacing pacing_{std::chrono::milliseconds(100), std::chrono::milliseconds(500)};
 };
 
 }  // namespace quorva::platform

@@ -23,7 +23,7 @@ void RereadPacing::Forget() {
 
 RereadPacing::Clock::time_point RereadPacing::NextAllowed() const {
   if (!reread_) return Clock::time_point::min();
-  return start_ + std::max(shortestPeriod_, kCostShare * cost_);
+  return start_ + std::min(std::max(shortestPeriod_, kCostShare * cost_), longestPeriod_);
 }
 
 }  // namespace quorva::platform

@@ -36,13 +36,22 @@ TEST(RereadPacing, ABusyDirectoryIsReadAtMostEveryQuarterSecondAndAQuarterOfTheT
   }
 }
 
-TEST(RereadPacing, AShorterPeriodWhereOneIsGiven) {
+TEST(RereadPacing, TheShortestAndLongestPeriodsWhereGiven) {
+  const struct {
+    const char* what;
+    milliseconds cost, period;
+  } cases[] = {
+      {"a quick read", milliseconds(1), milliseconds(100)},
+      {"a slow read: a quarter of the time still", milliseconds(50), milliseconds(200)},
+      {"a read a slow disk held up", milliseconds(8000), milliseconds(500)},
+  };
   const Clock::time_point start = Clock::now();
-  RereadPacing pacing(milliseconds(100));
-  pacing.Reread(start, milliseconds(1));
-  EXPECT_EQ(pacing.NextAllowed() - start, milliseconds(100));
-  pacing.Reread(start, milliseconds(50));  // a slow table: a quarter of the time still
-  EXPECT_EQ(pacing.NextAllowed() - start, milliseconds(200));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RereadPacing pacing(milliseconds(100), milliseconds(500));
+    pacing.Reread(start, c.cost);
+    EXPECT_EQ(pacing.NextAllowed() - start, c.period);
+  }
 }
 
 }  // namespace
