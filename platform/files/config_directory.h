@@ -38,7 +38,7 @@ struct OwnFile {
   int error = 0;        // the errno value, for kUnreadable
 };
 
-// Whether the file at path may hold user's settings, as ssh treats its own
+// Whether the file at path may hold the user's settings, as ssh treats its own
 // folder: the folder belongs to the user and nobody else may write it; so
 // every folder above it, except that those may belong to root, and one of
 // root's with the sticky bit (as /tmp) may be writable by all, since nobody

@@ -21,12 +21,17 @@ std::string DiskLine(int id, const std::string& mountPoint, const char* type = "
   return std::to_string(id) + " 1 8:1 / " + mountPoint + " rw - " + type + " /dev/sdz1 rw\n";
 }
 
-TEST(MountWatcher, ReportsOnlyChangesOfTheBrowsableMountPoints) {
+// A mount table of the test's own, with a disk mounted, and its watcher.
+class MountTable : public ::testing::Test {
+ protected:
   testing::TempDir dir;
   const std::string disk = dir.MakeDir("disk"), usb = dir.MakeDir("usb");
   const std::string table = dir.Write("mountinfo", DiskLine(1, disk));
-  MountWatcher watcher(table);
-  QSignalSpy changed(&watcher, &MountWatcher::changed);
+  MountWatcher watcher{table};
+  QSignalSpy changed{&watcher, &MountWatcher::changed};
+};
+
+TEST_F(MountTable, ReportsOnlyChangesOfTheBrowsableMountPoints) {
   EXPECT_EQ(watcher.MountPoints(), (std::vector<std::string>{"/", disk}));
   EXPECT_FALSE(watcher.TakeChange());
 
@@ -54,12 +59,7 @@ void KernelMarks(MountWatcher& watcher) {
 
 // A storm of changes costs one read per period; none is lost. No timer is
 // waited for.
-TEST(MountWatcher, AChangeSoonAfterTheLastReadIsHeldNotLost) {
-  testing::TempDir dir;
-  const std::string disk = dir.MakeDir("disk"), usb = dir.MakeDir("usb");
-  const std::string table = dir.Write("mountinfo", DiskLine(1, disk));
-  MountWatcher watcher(table);
-  QSignalSpy changed(&watcher, &MountWatcher::changed);
+TEST_F(MountTable, AChangeSoonAfterTheLastReadIsHeldNotLost) {
   dir.Write("mountinfo", DiskLine(1, disk) + DiskLine(2, usb));
   KernelMarks(watcher);
   EXPECT_EQ(changed.count(), 1);  // a quiet table: read at once
