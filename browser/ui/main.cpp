@@ -13,8 +13,13 @@
 #include "platform/widgets/application_start.h"
 #include "platform/widgets/fatal_error.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/help_and_version.h"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+  quorva::platform::AnswerHelpOrVersion(
+      argc, argv,
+      {"Quorva11", "起動したフォルダーのファイルを一覧するファイルブラウザー QuorvaExplorer です。",
+       "QuorvaExplorer, a file browser that lists the files of the folder it starts in."});
   quorva::platform::ApplicationStart start(argv[0]);
   // The directory the browser opens on is read while Qt starts and the
   // window is built.

@@ -101,6 +101,13 @@ class BrowserFixture {
   }
 
   Browser& Start() { return Start(root.path()); }
+  // Starts on n files and runs the first tick.
+  Browser& StartOn(int n) {
+    AddFiles(n);
+    Start();
+    Ticks(1);
+    return *browser;
+  }
   Browser& Start(const std::string& programDirectory) {
     browser =
         std::make_unique<Browser>(Services{placer, images, opener, help, drives, directories,

@@ -9,6 +9,8 @@ import subprocess
 import tempfile
 import time
 
+from accessibility_bus import AccessibilityBus
+
 
 def stack_top(line):
     """The last window of xprop's line of _NET_CLIENT_LIST_STACKING: the one
@@ -18,8 +20,10 @@ def stack_top(line):
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024):
-        self.width, self.height = width, height
+    def __init__(self, width=1280, height=1024, accessible=False):
+        """An accessible session has a session bus with the accessibility
+        bus on it, so that a screen reader can read its programs (self.a11y)."""
+        self.width, self.height, self.accessible = width, height, accessible
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="quorva-x-")
         self.env = None
@@ -59,6 +63,8 @@ class XSession:
         # desktops (and drops map requests until then); _OB_THEME comes last.
         self.wait_for(lambda: "_OB_THEME(" in self.run(["xprop", "-root", "_OB_THEME"]),
                       30, "openbox did not start")
+        if self.accessible:
+            self.a11y = AccessibilityBus(self)
         return self
 
     def __exit__(self, *exc):
@@ -75,8 +81,9 @@ class XSession:
         """Starts a program in the session; it is ended with the session.
         A variable given as None in extra_env is left out."""
         env = {k: v for k, v in dict(self.env, **(extra_env or {})).items() if v is not None}
-        proc = subprocess.Popen(argv, cwd=cwd, env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, **popen)
+        popen.setdefault("stdout", subprocess.PIPE)
+        popen.setdefault("stderr", subprocess.PIPE)
+        proc = subprocess.Popen(argv, cwd=cwd, env=env, **popen)
         self.procs.append(proc)
         return proc
 
@@ -115,6 +122,12 @@ class XSession:
                         "^" + re.escape(name) + "$"])
         return [int(w) for w in out.split()]
 
+    def shows_popup(self, pid):
+        """Whether the program shows a window besides its main one: an open
+        menu or drop-down list."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)])
+        return len(out.split()) > 1
+
     def wait_for_window(self, name, timeout=15):
         return self.wait_for(lambda: (self.find_windows(name) or [None])[0],
                              timeout, f"no window named {name!r} appeared")
@@ -127,6 +140,17 @@ class XSession:
         values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
         return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
                                                "Width", "Height"))
+
+    def frame_position(self, window):
+        """(x, y) of the window manager's frame around a window: its client
+        area's place less the frame's left and top extents."""
+        def extents():
+            out = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+            return out if "=" in out else None
+        out = self.wait_for(extents, 10, "the window manager put no frame around the window")
+        left, _, top, _ = (int(v) for v in out.split("=", 1)[1].split(","))
+        x, y, _, _ = self.geometry(window)
+        return x - left, y - top
 
     def net_wm_state(self, window):
         return self.run(["xprop", "-id", str(window), "_NET_WM_STATE"])

@@ -1,5 +1,6 @@
 // Each control event runs the one operation it is bound to, and the controls
 // without an operation change nothing.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -40,6 +41,18 @@ bool Shown() {
   const auto windows = QApplication::topLevelWidgets();
   return std::any_of(windows.begin(), windows.end(),
                      [](QWidget* w) { return dynamic_cast<Dialog*>(w) && w->isVisible(); });
+}
+
+// What a screen reader's action on a control does.
+void Act(QWidget* widget, const QString& action) {
+  QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+  ASSERT_TRUE(control && control->actionInterface());
+  ASSERT_TRUE(control->actionInterface()->actionNames().contains(action));
+  control->actionInterface()->doAction(action);
+}
+
+void Key(WindowTest& t, const char* control, Qt::Key key) {
+  QTest::keyClick(t.Find<QWidget>(control), key);
 }
 
 // Down one page, with the redraw it asked for already done.
@@ -133,6 +146,88 @@ const Binding kBindings[] = {
     {"Drive1 chosen by the keyboard: SelectDrive",
      [](WindowTest& t) { QTest::keyClick(t.Find<QWidget>("Drive1"), Qt::Key_Down); },
      [](WindowTest& t) { EXPECT_EQ(t.Model().drive1, t.drives.drives[1].root); }},
+    {"Picture1 Down: RowDown", [](WindowTest& t) { Key(t, "Picture1", Qt::Key_Down); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().SelectedRow, 1); }},
+    {"Picture1 Up on a later page: RowUp",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       Key(t, "Picture1", Qt::Key_Up);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().TopIndex, 0);
+       EXPECT_EQ(t.State().SelectedRow, 9);
+     }},
+    {"Picture1 PageDown: PageDown", [](WindowTest& t) { Key(t, "Picture1", Qt::Key_PageDown); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().TopIndex, 10); }},
+    {"Picture1 PageUp: PageUp",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       Key(t, "Picture1", Qt::Key_PageUp);
+     },
+     [](WindowTest& t) { EXPECT_EQ(t.State().TopIndex, 0); }},
+    {"Picture1 Home: FirstRow",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       t.Click(t.Row(4));
+       Key(t, "Picture1", Qt::Key_Home);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().TopIndex, 0);
+       EXPECT_EQ(t.State().SelectedRow, 0);
+     }},
+    {"Picture1 End: LastFile", [](WindowTest& t) { Key(t, "Picture1", Qt::Key_End); },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().TopIndex, 10);
+       EXPECT_EQ(t.State().SelectedRow, 19);
+     }},
+    {"Picture1 Enter: OpenHighlighted",
+     [](WindowTest& t) {
+       t.Click(t.Row(2));
+       t.Tick();
+       Key(t, "Picture1", Qt::Key_Return);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.opener.opened, std::vector<std::string>{t.dir / "f02.dat"});
+     }},
+    {"Command3 Enter: PageDown", [](WindowTest& t) { Key(t, "Command3", Qt::Key_Return); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().TopIndex, 10); }},
+    {"Command1 Enter on the keypad: OpenSelected",
+     [](WindowTest& t) {
+       QTest::keyClick(t.Find<QWidget>("Command1"), Qt::Key_Enter, Qt::KeypadModifier);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.opener.opened, std::vector<std::string>{t.dir / "f00.dat"});
+     }},
+    {"Command3 pressed by a screen reader: PageDown",
+     [](WindowTest& t) {
+       Act(t.Find<QWidget>("Command3"), QAccessibleActionInterface::pressAction());
+     },
+     [](WindowTest& t) { EXPECT_EQ(t.State().TopIndex, 10); }},
+    {"Check1 toggled by a screen reader: TogglePreview",
+     [](WindowTest& t) {
+       Act(t.Find<QWidget>("Check1"), QAccessibleActionInterface::toggleAction());
+     },
+     [](WindowTest& t) { EXPECT_TRUE(t.State().PreviewOn); }},
+    {"Check2 toggled by a screen reader: TopmostBoxClick",
+     [](WindowTest& t) {
+       Act(t.Find<QWidget>("Check2"), QAccessibleActionInterface::toggleAction());
+     },
+     [](WindowTest& t) { EXPECT_TRUE(t.Model().check2); }},
+    {"Komoku(4) pressed by a screen reader: RowClick(4)",
+     [](WindowTest& t) { Act(t.Row(4), QAccessibleActionInterface::pressAction()); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().SelectedRow, 4); }},
+    {"List1 row chosen by a screen reader: CategoryListClick",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       QAccessibleInterface* list = QAccessible::queryAccessibleInterface(t.Find<QWidget>("List1"));
+       ASSERT_TRUE(list && list->tableInterface());
+       list->tableInterface()->selectRow(2);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.Model().list1Selected, 2);
+       EXPECT_EQ(t.State().TopIndex, 0);
+       EXPECT_TRUE(t.State().NeedsRedraw);
+     }},
     {"Drive1 gains the focus: DriveSelectorActive",
      [](WindowTest& t) { t.Find<QWidget>("Drive1")->setFocus(Qt::TabFocusReason); },
      [](WindowTest& t) { EXPECT_EQ(t.State().StackMode, Suspended); }},
@@ -255,6 +350,24 @@ TEST_F(WindowTest, EachWakeFromOutsideTheControlsWakesTheRestingTimer) {
     EXPECT_FALSE(timer1->isActive()) << "it rests again";
   }
   EXPECT_EQ(Find<QComboBox>("Drive1")->count(), 2) << "the drive mounted first is still offered";
+}
+
+// Qt's own toggle of a box (as a screen reader without our Toggle would
+// send) runs no operation: the resting ticks wake and bring the box back to
+// what the core holds, instead of leaving it showing what the core does not.
+TEST_F(WindowTest, ABoxChangedWithoutAClickShowsWhatTheCoreHoldsAgain) {
+  OpenNumbered(3);
+  QTimer* timer1 = RestingTimer1();
+  for (const char* name : {"Check1", "Check2", "Check3"}) {
+    SCOPED_TRACE(name);
+    auto* box = Find<QCheckBox>(name);
+    box->toggle();
+    EXPECT_TRUE(timer1->isActive());
+    Tick(3);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(timer1->isActive());
+  }
+  EXPECT_FALSE(State().PreviewOn);
 }
 
 // A point of the widget that none of its children covers.
