@@ -16,6 +16,7 @@
 #include "browser/ui/extension_box.h"
 #include "browser/ui/version_dialog.h"
 #include "platform/files/directory_watcher.h"
+#include "platform/files/mount_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
@@ -247,17 +248,6 @@ TEST_F(WindowTest, EachEventRunsItsOperation) {
   }
 }
 
-// Timer1 started as the program starts it, but slow enough that only the
-// test's own ticks run; then ticked until it rests.
-QTimer* RestingTimer1(WindowTest& t) {
-  auto* timer1 = t.Find<QTimer>("Timer1");
-  t.window->StartTimer();
-  timer1->setInterval(std::chrono::hours(1));
-  for (int i = 0; i < 5 && timer1->isActive(); ++i) t.Tick();
-  EXPECT_FALSE(timer1->isActive()) << "an untouched window keeps ticking";
-  return timer1;
-}
-
 TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
   for (const Binding& binding : kBindings) {
     SCOPED_TRACE(binding.event);
@@ -266,7 +256,7 @@ TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
     window.reset();
     exits = 0;
     OpenNumbered(30);
-    QTimer* timer1 = RestingTimer1(*this);
+    QTimer* timer1 = RestingTimer1();
     QSignalSpy ticked(timer1, &QTimer::timeout);
     binding.act(*this);
     // Events handled inside the act may already have run its first tick.
@@ -280,7 +270,7 @@ TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
 
 TEST_F(WindowTest, TheWatcherAndAClosingDialogWakeTheRestingTimer) {
   OpenNumbered(3);
-  QTimer* timer1 = RestingTimer1(*this);
+  QTimer* timer1 = RestingTimer1();
   dir.Write("new.dat");
   window->findChild<platform::DirectoryWatcher*>()->TakeEvents();
   EXPECT_TRUE(timer1->isActive()) << "the watcher's report";
@@ -319,7 +309,7 @@ TEST_F(WindowTest, ADirectoryRenamedAboveWakesTheRestingTimer) {
   dir.Write("deep/inner/kept.dat");
   Open();
   ASSERT_TRUE(window->Core().EnterDirectory(inner));
-  QTimer* timer1 = RestingTimer1(*this);
+  QTimer* timer1 = RestingTimer1();
   std::filesystem::rename(dir / "deep", dir / "deep2");
   drives.currentNow = dir / "deep2/inner";
   window->findChild<platform::DirectoryWatcher*>()->TakeEvents();
@@ -331,12 +321,63 @@ TEST_F(WindowTest, ADirectoryRenamedAboveWakesTheRestingTimer) {
   EXPECT_FALSE(timer1->isActive()) << "it rests again";
 }
 
+// The shown dialog of this kind closed from its frame, as the window
+// manager closes it: no key or button of the dialog is pressed.
+template <typename Dialog>
+void CloseFromTheFrame() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (dynamic_cast<Dialog*>(w) && w->isVisible()) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Each wake that no control's event gives, alone: a real double-click also
+// presses the row, and a dialog's button is pressed too, and either would
+// wake the ticks by itself.
+TEST_F(WindowTest, EachWakeFromOutsideTheControlsWakesTheRestingTimer) {
+  testing::TempDir media;
+  const std::string usb = media.MakeDir("usb");
+  const std::string table = media.Write("mountinfo");
+  platform::MountWatcher watcher(table);
+  const auto none = [](WindowTest&) {};
+  const struct {
+    const char* source;
+    std::function<void(WindowTest&)> prepare, act;
+  } cases[] = {
+      {"a drive mounted", none,
+       [&](WindowTest&) {
+         media.Write("mountinfo", "40 1 8:33 / " + usb + " rw - vfat /dev/sdc1 rw\n");
+         watcher.TakeChange();
+       }},
+      {"the version dialog closed by the window manager",
+       [](WindowTest& t) { t.Find<QAction>("joho_menu")->trigger(); },
+       [](WindowTest&) { CloseFromTheFrame<VersionDialog>(); }},
+      {"the definition dialog closed by the window manager",
+       [](WindowTest& t) { t.Click(t.Find<QWidget>("Command9")); },
+       [](WindowTest&) { CloseFromTheFrame<DefinitionDialog>(); }},
+      {"a lone double-click on a row", none,
+       [](WindowTest& t) { QTest::mouseDClick(t.Row(1), Qt::LeftButton); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    window.reset();
+    mounts = &watcher;
+    OpenNumbered(3);
+    c.prepare(*this);
+    QTimer* timer1 = RestingTimer1();
+    c.act(*this);
+    EXPECT_TRUE(timer1->isActive());
+    for (int i = 0; i < 5 && timer1->isActive(); ++i) Tick();
+    EXPECT_FALSE(timer1->isActive()) << "it rests again";
+  }
+  EXPECT_EQ(Find<QComboBox>("Drive1")->count(), 2) << "the drive mounted first is still offered";
+}
+
 // Qt's own toggle of a box (as a screen reader without our Toggle would
 // send) runs no operation: the resting ticks wake and bring the box back to
 // what the core holds, instead of leaving it showing what the core does not.
 TEST_F(WindowTest, ABoxChangedWithoutAClickShowsWhatTheCoreHoldsAgain) {
   OpenNumbered(3);
-  QTimer* timer1 = RestingTimer1(*this);
+  QTimer* timer1 = RestingTimer1();
   for (const char* name : {"Check1", "Check2", "Check3"}) {
     SCOPED_TRACE(name);
     auto* box = Find<QCheckBox>(name);
