@@ -3,6 +3,7 @@
 // own current directory (its root at first), as a lettered drive does.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,16 @@ class MountedDrives : public DriveSystem {
   bool SetCurrentDirectory(const std::string& path) override;
   std::string ProcessDirectory() override;
   void DrivesChanged(const std::vector<Drive>& drives) override;
+  std::optional<std::string> CurrentDirectoryNow(const std::string& path) override;
 
  private:
+  bool MakeCurrent(const std::string& path);
+
   std::vector<Drive> drives_;
+  // The path the process last moved to ("" when that failed), and the
+  // kernel's name for it then.
+  std::string madeCurrent_;
+  std::string madeCurrentAt_;
   std::map<std::string, std::string> current_;  // drive root -> its current directory
 };
 

@@ -5,6 +5,7 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -77,9 +78,20 @@ void DirectoryWatcher::EndHold() {
   TakeEvents();
 }
 
+// Nothing tells a directory that one above it moved: each of those is
+// watched for its own move. Added to what a watch of the same directory
+// (through a link) already asks.
 void DirectoryWatcher::WatchPath() {
   if (watch_ >= 0) ::inotify_rm_watch(fd_, watch_);
+  for (const int above : aboveWatches_) ::inotify_rm_watch(fd_, above);
+  aboveWatches_.clear();
   watch_ = ::inotify_add_watch(fd_, path_.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
+  for (auto end = path_.rfind('/'); end != std::string::npos && end > 0;
+       end = path_.rfind('/', end - 1)) {
+    const int above = ::inotify_add_watch(fd_, path_.substr(0, end).c_str(),
+                                          IN_MOVE_SELF | IN_ONLYDIR | IN_MASK_ADD);
+    if (above >= 0) aboveWatches_.push_back(above);
+  }
 }
 
 bool DirectoryWatcher::TakeEvents() {
@@ -91,7 +103,10 @@ bool DirectoryWatcher::TakeEvents() {
   while ((length = ::read(fd_, buffer.data(), buffer.size())) > 0) {
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-      relevant = relevant || Relevant(*event, watch_);
+      relevant =
+          relevant || Relevant(*event, watch_) ||
+          ((event->mask & IN_MOVE_SELF) &&
+           std::find(aboveWatches_.begin(), aboveWatches_.end(), event->wd) != aboveWatches_.end());
       lost = lost || (event->wd == watch_ && (event->mask & kLostEvents));
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }

@@ -1,12 +1,13 @@
 #pragma once
-// Tells when names are created, removed or renamed in one directory. Uses
-// inotify on the raw path, so a directory whose name is not UTF-8 is watched
-// too. A directory that keeps changing is reported at a pace (RereadPacing):
-// a change that comes too soon after the last report is held, with the
-// kernel queueing what follows, and reported when its time comes.
+// Tells when names are created, removed or renamed in one directory, and
+// when it or a directory above it is renamed or moved. Uses inotify on the
+// raw path, so a directory whose name is not UTF-8 is watched too. A directory that keeps changing
+// is reported at a pace (RereadPacing): a change that comes too soon after the last report is held,
+// with the kernel queueing what follows, and reported when its time comes.
 
 #include <QObject>
 #include <string>
+#include <vector>
 
 #include "platform/files/reread_pacing.h"
 
@@ -43,6 +44,7 @@ class DirectoryWatcher : public QObject {
   std::string path_;
   int fd_ = -1;
   int watch_ = -1;
+  std::vector<int> aboveWatches_;  // the directories above it, for their moves
   QSocketNotifier* notifier_ = nullptr;
   QTimer* hold_ = nullptr;
   RereadPacing pacing_;

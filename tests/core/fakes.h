@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -44,6 +45,9 @@ struct FakeDrives : DriveSystem {
   std::vector<Drive> drives{{"/", "/"}};
   std::map<std::string, std::string> kept;  // drive root -> its current directory
   std::string processDirectory = "/";
+  // Where the kernel says the current directory stands now; by default it
+  // cannot tell.
+  std::optional<std::string> currentNow;
   std::vector<std::string> calls;
 
   std::vector<Drive> ListDrives() override { return drives; }
@@ -60,6 +64,7 @@ struct FakeDrives : DriveSystem {
     return true;
   }
   std::string ProcessDirectory() override { return processDirectory; }
+  std::optional<std::string> CurrentDirectoryNow(const std::string&) override { return currentNow; }
   void DrivesChanged(const std::vector<Drive>&) override { calls.push_back("drives"); }
 };
 
@@ -101,6 +106,13 @@ class BrowserFixture {
   }
 
   Browser& Start() { return Start(root.path()); }
+  // Starts on n files and runs the first tick.
+  Browser& StartOn(int n) {
+    AddFiles(n);
+    Start();
+    Ticks(1);
+    return *browser;
+  }
   Browser& Start(const std::string& programDirectory) {
     browser =
         std::make_unique<Browser>(Services{placer, images, opener, help, drives, directories,

@@ -18,11 +18,7 @@ class AccessibilityBus:
     def __init__(self, session):
         env = session.env
         env.pop("AT_SPI_BUS", None)
-        bus = session.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                            stderr=subprocess.DEVNULL)
-        address = bus.stdout.readline().decode().strip()
-        if not address:
-            raise RuntimeError("the session bus did not start")
+        address = session.session_bus()
         # Qt offers its tree without a screen reader having asked.
         env.update(DBUS_SESSION_BUS_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # The launcher starts the accessibility bus, which starts the

@@ -15,11 +15,6 @@ HELP_TITLE = "QuorvaExplorer のヘルプ"
 CONTENTS_LINKS = ["プログラムについて", "使い方", "動作条件", "使用条件", "定義する", "作者から",
                   "開発環境", "その他"]
 
-# The main window's own part of the tree (its lists, panes and check boxes)
-# is checked once the main window tells them.
-MAIN_WINDOW_TOLD = False
-MAIN_WINDOW_REASON = "the main window's names, rows list and Toggle are not told yet"
-
 
 def point_at(x, node, *then):
     """Moves the pointer to the middle of what the node shows."""
@@ -172,11 +167,9 @@ class BrowserTest(AccessibleTest):
         with open(self.session.defs, newline="") as f:
             self.assertEqual(f.read(), SHIPPED.replace("LZH", "EXE"))
 
-    @unittest.skipUnless(MAIN_WINDOW_TOLD, MAIN_WINDOW_REASON)
     def test_every_control_of_the_main_window_is_named(self):
         self.assertEqual(unnamed_focusable(self.tree), [])
 
-    @unittest.skipUnless(MAIN_WINDOW_TOLD, MAIN_WINDOW_REASON)
     def test_the_highlighted_row_is_the_selected_item_of_the_rows_list(self):
         def selected(tree):
             rows = next(n for n in nodes(tree) if n["role"] in ("list", "list box")
@@ -188,7 +181,6 @@ class BrowserTest(AccessibleTest):
         click_on(self.x, row)
         self.wait(lambda t: selected(t) == ["b.exe"], "the clicked row was not told as selected")
 
-    @unittest.skipUnless(MAIN_WINDOW_TOLD, MAIN_WINDOW_REASON)
     def test_toggle_keeps_the_window_on_top_as_a_click_does(self):
         box = find(self.tree, "check box", "常に手前に表示")
         self.bus.act(self.app, box, "Toggle")

@@ -1,6 +1,7 @@
-"""A private X session for end-to-end tests: Xvfb with the openbox window
-manager, and the few things a person does in it (look for a window, click,
-type, take a screenshot)."""
+"""A private X session for end-to-end tests: Xvfb with a window manager
+(openbox unless QUORVA_WINDOW_MANAGER names another: xfwm4 or mutter), and
+the few things a person does in it (look for a window, click, type, take a
+screenshot)."""
 
 import os
 import re
@@ -19,11 +20,34 @@ def stack_top(line):
     return int(ids[-1], 16) if ids else None
 
 
+def checked_name(x):
+    """The name the window manager gives its check window, once it has one."""
+    check = x.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).split("#")
+    if len(check) < 2:
+        return ""
+    return x.run(["xprop", "-id", check[1].strip(), "_NET_WM_NAME"])
+
+
+# How each window manager is started, and when it is up. Windows opened
+# before openbox is fully up may stay unexposed, or never get mapped:
+# openbox sets _OB_VERSION before it has set up its desktops (and drops map
+# requests until then); _OB_THEME comes last. xfwm4 keeps its settings
+# behind a session bus and ends without one.
+WINDOW_MANAGERS = {
+    "openbox": (["openbox"], False,
+                lambda x: "_OB_THEME(" in x.run(["xprop", "-root", "_OB_THEME"])),
+    "xfwm4": (["xfwm4", "--compositor=off"], True, lambda x: '"Xfwm4"' in checked_name(x)),
+    "mutter": (["mutter", "--x11"], False, lambda x: '"Mutter"' in checked_name(x)),
+}
+
+
 class XSession:
-    def __init__(self, width=1280, height=1024, accessible=False):
+    def __init__(self, width=1280, height=1024, accessible=False, window_manager=None):
         """An accessible session has a session bus with the accessibility
         bus on it, so that a screen reader can read its programs (self.a11y)."""
         self.width, self.height, self.accessible = width, height, accessible
+        self.window_manager = (window_manager or os.environ.get("QUORVA_WINDOW_MANAGER")
+                               or "openbox")
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="quorva-x-")
         self.env = None
@@ -31,12 +55,20 @@ class XSession:
     # -- life -------------------------------------------------------------
     def __enter__(self):
         # A session that fails to come up ends what it started: a server left
-        # running would keep the test's output open and stall its runner.
-        try:
-            return self._start()
-        except BaseException:
-            self.__exit__()
-            raise
+        # running would keep the test's output open and stall its runner. On
+        # a loaded machine a window manager now and then never comes up; a
+        # second session is tried before the test fails.
+        for attempt in (1, 2):
+            try:
+                return self._start()
+            except Exception:
+                self.__exit__()
+                if attempt == 2:
+                    raise
+                self.procs, self.tmp = [], tempfile.mkdtemp(prefix="quorva-x-")
+            except BaseException:
+                self.__exit__()
+                raise
 
     def _start(self):
         read_fd, write_fd = os.pipe()
@@ -55,17 +87,24 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=runtime,
                         QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.procs.append(subprocess.Popen(["openbox"], env=self.env,
-                                           stdout=subprocess.DEVNULL,
+        argv, needs_bus, is_up = WINDOW_MANAGERS[self.window_manager]
+        manager_env = (dict(self.env, DBUS_SESSION_BUS_ADDRESS=self.session_bus())
+                       if needs_bus else self.env)
+        self.procs.append(subprocess.Popen(argv, env=manager_env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL))
-        # Windows opened before openbox is fully up may stay unexposed, or
-        # never get mapped: openbox sets _OB_VERSION before it has set up its
-        # desktops (and drops map requests until then); _OB_THEME comes last.
-        self.wait_for(lambda: "_OB_THEME(" in self.run(["xprop", "-root", "_OB_THEME"]),
-                      30, "openbox did not start")
+        self.wait_for(lambda: is_up(self), 30, f"{self.window_manager} did not start")
         if self.accessible:
             self.a11y = AccessibilityBus(self)
         return self
+
+    def session_bus(self):
+        """The address of a session bus of this session's own, ended with it."""
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         stderr=subprocess.DEVNULL)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            raise RuntimeError("the session bus did not start")
+        return address
 
     def __exit__(self, *exc):
         for p in reversed(self.procs):
