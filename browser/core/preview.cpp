@@ -15,6 +15,7 @@ bool Matches(const std::string& path, const char* a, const char* b) {
 }  // namespace
 
 void Browser::PreviewStep() {
+  TakeLateText();
   if (!state_.PreviewOn) {
     model_.image1Visible = false;
     model_.text1Visible = false;
@@ -66,11 +67,29 @@ void Browser::PreviewStep() {
 }
 
 // Reads a bounded prefix rather than the whole file: a huge log must not
-// exhaust memory. A file that cannot be read gives an empty text.
+// exhaust memory. A file that cannot be read gives an empty text. A read
+// that does not answer within the bound leaves the text as it was; a later
+// tick shows it when it comes, unless another file was chosen meanwhile.
 void Browser::ReadTextPreview() {
   if (state_.PreviewMode != LoadText) return;
-  model_.text1 =
-      SharedText(DecodeTextPreview(ReadFilePrefix(state_.CurrentFile, kTextPreviewLimit)));
+  textFile_ = state_.CurrentFile;
+  textRead_ = platform::LateCall<std::string>::Start(
+      [file = textFile_, reader = services_.prefixes] {
+        return reader ? reader->ReadPrefix(file, kTextPreviewLimit)
+                      : ReadFilePrefix(file, kTextPreviewLimit);
+      },
+      wake_);
+  if (textRead_.WaitFor(platform::kAnswerBound)) PutText(textRead_.Take());
+}
+
+void Browser::TakeLateText() {
+  if (!textRead_.Ready()) return;
+  std::string bytes = textRead_.Take();
+  if (textFile_ == state_.LastPreviewed) PutText(std::move(bytes));
+}
+
+void Browser::PutText(std::string bytes) {
+  model_.text1 = SharedText(DecodeTextPreview(std::move(bytes)));
   ++model_.text1Revision;
 }
 

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace quorva::platform {
 namespace {
@@ -74,31 +73,33 @@ DirectoryEntries Read(const std::string& path) {
   return entries;
 }
 
-}  // namespace
-
-void PosixDirectoryReader::ReadAhead(const std::string& path) {
-  aheadPath_ = path;
-  ahead_ = std::async(std::launch::async, Read, path);
-}
-
-bool PosixDirectoryReader::CanEnter(const std::string& path) {
+bool CanOpen(const std::string& path) {
   DIR* dir = ::opendir(path.c_str());
   if (dir == nullptr) return false;
   ::closedir(dir);
   return true;
 }
 
+}  // namespace
+
+void PosixDirectoryReader::ReadAhead(const std::string& path) {
+  readingPath_ = path;
+  reading_ = LateCall<DirectoryEntries>::Start([path] { return Read(path); }, wake_);
+}
+
+bool PosixDirectoryReader::CanEnter(const std::string& path) {
+  auto open = LateCall<bool>::Start([path] { return CanOpen(path); });
+  return !open.WaitFor(bound_) || open.Take();
+}
+
 bool PosixDirectoryReader::StillReading(const std::string& path) {
-  return ahead_.valid() && path == aheadPath_ &&
-         ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  return reading_.Valid() && path == readingPath_ && !reading_.Ready();
 }
 
 DirectoryEntries PosixDirectoryReader::ReadEntries(const std::string& path) {
-  if (ahead_.valid()) {
-    DirectoryEntries entries = ahead_.get();
-    if (path == aheadPath_) return entries;
-  }
-  return Read(path);
+  if (!reading_.Valid() || path != readingPath_) ReadAhead(path);
+  if (!reading_.WaitFor(bound_)) return {};
+  return reading_.Take();
 }
 
 }  // namespace quorva::platform

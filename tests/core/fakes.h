@@ -1,6 +1,7 @@
 #pragma once
 // Recording stand-ins for the platform services, and a browser built on them.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -65,13 +66,15 @@ struct FakeDrives : DriveSystem {
 
 // The real file system, except for directories named unenterable; records
 // every directory read. Those named stillReading are being read in the
-// background.
+// background; wake is what their arrival would call.
 struct FakeDirectories : DirectoryReader {
   FileSystemDirectoryReader real;
   std::set<std::string> unenterable;
   std::set<std::string> stillReading;
   std::vector<std::string> reads;
+  std::function<void()> wake;
   bool StillReading(const std::string& path) override { return stillReading.contains(path); }
+  void WakeOnArrival(std::function<void()> line) override { wake = std::move(line); }
   bool CanEnter(const std::string& path) override {
     return !unenterable.contains(path) && real.CanEnter(path);
   }
@@ -102,9 +105,9 @@ class BrowserFixture {
 
   Browser& Start() { return Start(root.path()); }
   Browser& Start(const std::string& programDirectory) {
-    browser =
-        std::make_unique<Browser>(Services{placer, images, opener, help, drives, directories,
-                                           programDirectory, root / "config/quorva-explorer"});
+    browser = std::make_unique<Browser>(Services{placer, images, opener, help, drives, directories,
+                                                 programDirectory, root / "config/quorva-explorer",
+                                                 prefixes});
     browser->StartUp();
     return *browser;
   }
@@ -126,6 +129,7 @@ class BrowserFixture {
   FakeHelp help;
   FakeDrives drives;
   FakeDirectories directories;
+  PrefixReader* prefixes = nullptr;
   std::unique_ptr<Browser> browser;
 };
 
