@@ -1,10 +1,15 @@
 #include "browser/ui/mounted_drives.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
+#include <cstdint>
+#include <mutex>
 
 #include "browser/core/drives.h"
+#include "platform/files/late_call.h"
 
 namespace quorva::ui {
 
@@ -14,8 +19,13 @@ std::vector<Drive> DrivesAt(const std::vector<std::string>& mountPoints) {
   return drives;
 }
 
+struct MountedDrives::Moves {
+  std::atomic<std::uint64_t> asked{0};
+  std::mutex making;  // one move at a time, so that the last asked is the last made
+};
+
 MountedDrives::MountedDrives(const std::vector<std::string>& mountPoints)
-    : drives_(DrivesAt(mountPoints)) {
+    : moves_(std::make_shared<Moves>()), drives_(DrivesAt(mountPoints)) {
   const std::string start = ProcessDirectory();
   const std::string drive = DriveOf(drives_, start);
   if (!drive.empty()) current_[drive] = start;
@@ -30,12 +40,30 @@ std::string MountedDrives::CurrentDirectoryOn(const std::string& driveRoot) {
   return kept == current_.end() ? driveRoot : kept->second;
 }
 
+// The path is looked up before the turn to move comes, so that a slow
+// lookup holds back no later move; the move itself looks nothing up.
+bool MountedDrives::MoveTo(const std::string& path) {
+  const std::uint64_t move = ++moves_->asked;
+  auto made = platform::LateCall<bool>::Start([path, move, moves = moves_] {
+    const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool moved = true;
+    {
+      std::lock_guard lock(moves->making);
+      if (move == moves->asked) moved = ::fchdir(fd) == 0;
+    }
+    ::close(fd);
+    return moved;
+  });
+  return !made.WaitFor(platform::kAnswerBound) || made.Take();
+}
+
 bool MountedDrives::SetCurrentDrive(const std::string& driveRoot) {
-  return ::chdir(CurrentDirectoryOn(driveRoot).c_str()) == 0;
+  return MoveTo(CurrentDirectoryOn(driveRoot));
 }
 
 bool MountedDrives::SetCurrentDirectory(const std::string& path) {
-  if (::chdir(path.c_str()) != 0) return false;
+  if (!MoveTo(path)) return false;
   const std::string drive = DriveOf(drives_, path);
   if (!drive.empty()) current_[drive] = path;
   return true;

@@ -3,6 +3,7 @@
 // own current directory (its root at first), as a lettered drive does.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace quorva::ui {
 // The drives at these mount points, each labelled with its path.
 std::vector<Drive> DrivesAt(const std::vector<std::string>& mountPoints);
 
+// Moving the process into a directory looks its path up, which on a slow
+// disk takes as long as the disk does: each move is made on a worker and
+// waited for only up to the bound (a late one counts as made). Moves are
+// made in the order they were asked for; one that answers after a later
+// one was asked for is dropped.
 class MountedDrives : public DriveSystem {
  public:
   // Mount points, "/" among them; the drive of the process's directory starts there.
@@ -26,6 +32,10 @@ class MountedDrives : public DriveSystem {
   void DrivesChanged(const std::vector<Drive>& drives) override;
 
  private:
+  bool MoveTo(const std::string& path);
+
+  struct Moves;
+  std::shared_ptr<Moves> moves_;
   std::vector<Drive> drives_;
   std::map<std::string, std::string> current_;  // drive root -> its current directory
 };

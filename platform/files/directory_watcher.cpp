@@ -34,6 +34,9 @@ bool Relevant(const inotify_event& event, int watch) {
 DirectoryWatcher::DirectoryWatcher(QObject* parent)
     : QObject(parent), fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
   if (fd_ < 0) return;
+  wake_.Set([this] {
+    QMetaObject::invokeMethod(this, &DirectoryWatcher::TakeWatch, Qt::QueuedConnection);
+  });
   notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &DirectoryWatcher::Readable);
   hold_ = new QTimer(this);
@@ -43,7 +46,10 @@ DirectoryWatcher::DirectoryWatcher(QObject* parent)
 }
 
 DirectoryWatcher::~DirectoryWatcher() {
-  if (fd_ >= 0) ::close(fd_);
+  wake_.Set(nullptr);
+  // A worker still adding a watch may use the descriptor: it is left to
+  // close with the process then, rather than handed to a file opened later.
+  if (fd_ >= 0 && !adding_.Valid()) ::close(fd_);
 }
 
 void DirectoryWatcher::Watch(const std::string& path) {
@@ -79,7 +85,19 @@ void DirectoryWatcher::EndHold() {
 
 void DirectoryWatcher::WatchPath() {
   if (watch_ >= 0) ::inotify_rm_watch(fd_, watch_);
-  watch_ = ::inotify_add_watch(fd_, path_.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
+  watch_ = -1;
+  adding_ = LateCall<int>::Start(
+      [fd = fd_, path = path_] {
+        return ::inotify_add_watch(fd, path.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
+      },
+      wake_);
+  if (adding_.WaitFor(kAnswerBound)) TakeWatch();
+}
+
+// Only the watch asked for last is taken: one that comes after another
+// directory was asked for names a descriptor whose events are passed over.
+void DirectoryWatcher::TakeWatch() {
+  if (adding_.Ready()) watch_ = adding_.Take();
 }
 
 bool DirectoryWatcher::TakeEvents() {

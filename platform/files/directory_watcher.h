@@ -3,11 +3,15 @@
 // inotify on the raw path, so a directory whose name is not UTF-8 is watched
 // too. A directory that keeps changing is reported at a pace (RereadPacing):
 // a change that comes too soon after the last report is held, with the
-// kernel queueing what follows, and reported when its time comes.
+// kernel queueing what follows, and reported when its time comes. Adding a
+// watch looks the path up, which a slow disk may answer late: the watch is
+// added on a worker, waited for up to the bound, and taken when it comes
+// unless another directory is watched by then.
 
 #include <QObject>
 #include <string>
 
+#include "platform/files/late_call.h"
 #include "platform/files/reread_pacing.h"
 
 class QSocketNotifier;
@@ -37,12 +41,15 @@ class DirectoryWatcher : public QObject {
 
  private:
   void WatchPath();
+  void TakeWatch();
   void Readable();
   void EndHold();
 
   std::string path_;
   int fd_ = -1;
   int watch_ = -1;
+  LateCall<int> adding_;  // the watch of path_ being added
+  Wakeup wake_;
   QSocketNotifier* notifier_ = nullptr;
   QTimer* hold_ = nullptr;
   RereadPacing pacing_;
