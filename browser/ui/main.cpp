@@ -10,11 +10,14 @@
 #include "platform/files/mounts.h"
 #include "platform/files/posix_directory_reader.h"
 #include "platform/files/program_directory.h"
+#include "platform/launch/prompt_end.h"
 #include "platform/widgets/application_start.h"
 #include "platform/widgets/fatal_error.h"
 #include "platform/widgets/fonts.h"
 
-int main(int, char** argv) {
+namespace {
+
+int RunBrowser(char** argv) {
   quorva::platform::ApplicationStart start(argv[0]);
   // The directory the browser opens on is read while Qt starts and the
   // window is built.
@@ -51,4 +54,13 @@ int main(int, char** argv) {
   window.show();
   window.StartTimer();
   return app->exec();
+}
+
+}  // namespace
+
+// Quorva.dat is saved when OK is pressed, so nothing is left to do once the
+// event loop has ended: the program ends then, even while a worker still
+// waits on a dead disk.
+int main(int, char** argv) {
+  return quorva::platform::RunEndingPromptly([argv] { return RunBrowser(argv); });
 }

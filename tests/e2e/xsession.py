@@ -17,6 +17,22 @@ def stack_top(line):
     return int(ids[-1], 16) if ids else None
 
 
+def program_pid(proc):
+    """The process that runs a started program: the browser runs in a child
+    of the process started, which waits only for its word that it is done;
+    other programs run in the process itself."""
+    def read(path):
+        with open(path) as f:
+            return f.read()
+    try:
+        children = read(f"/proc/{proc.pid}/task/{proc.pid}/children").split()
+        name = read(f"/proc/{proc.pid}/comm")
+        runs = [int(c) for c in children if read(f"/proc/{c}/comm") == name]
+    except OSError:
+        return proc.pid
+    return runs[0] if len(runs) == 1 else proc.pid
+
+
 class XSession:
     def __init__(self, width=1280, height=1024):
         self.width, self.height = width, height
