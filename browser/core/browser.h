@@ -115,7 +115,7 @@ class Browser {
   void PreviewStep();
   void ReadTextPreview();
   void TakeLateText();
-  void PutText(std::string bytes);
+  void PutText(std::string text);
 
   DefinitionsPlaces Places() const;
   // Quorva.dat read into UserExt; throws DefinitionsError.
@@ -143,7 +143,7 @@ class Browser {
   std::uint64_t rowsRevision_ = kNever;  // of the category rows
   std::array<std::string, 8> colourPatterns_;
   std::uint64_t colourRevision_ = kNever;
-  // The text preview's read under way, of textFile_.
+  // The text preview's read under way, of textFile_, decoded for display.
   platform::LateCall<std::string> textRead_;
   std::string textFile_;
   platform::Wakeup wake_;

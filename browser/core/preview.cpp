@@ -1,5 +1,9 @@
 // The preview step: choose what to show of CurrentFile, and load it only
 // when the file chosen for loading has changed.
+#include <atomic>
+#include <chrono>
+#include <memory>
+
 #include "browser/core/browser.h"
 #include "browser/core/match_pattern.h"
 #include "browser/text/text_decoding.h"
@@ -73,23 +77,31 @@ void Browser::PreviewStep() {
 void Browser::ReadTextPreview() {
   if (state_.PreviewMode != LoadText) return;
   textFile_ = state_.CurrentFile;
+  auto read = std::make_shared<std::atomic<bool>>(false);
   textRead_ = platform::LateCall<std::string>::Start(
-      [file = textFile_, reader = services_.prefixes] {
-        return reader ? reader->ReadPrefix(file, kTextPreviewLimit)
-                      : ReadFilePrefix(file, kTextPreviewLimit);
+      [file = textFile_, reader = services_.prefixes, read] {
+        std::string bytes = reader ? reader->ReadPrefix(file, kTextPreviewLimit)
+                                   : ReadFilePrefix(file, kTextPreviewLimit);
+        read->store(true);
+        // Decoded where it was read, while its bytes are still at hand.
+        return DecodeTextPreview(std::move(bytes));
       },
       wake_);
-  if (textRead_.WaitFor(platform::kAnswerBound)) PutText(textRead_.Take());
+  // Only the disk is waited for no longer than the bound: decoding what it
+  // gave in time is this tick's own work, as it always was.
+  if (textRead_.WaitFor(platform::kAnswerBound) ||
+      (read->load() && textRead_.WaitFor(std::chrono::hours(1))))
+    PutText(textRead_.Take());
 }
 
 void Browser::TakeLateText() {
   if (!textRead_.Ready()) return;
-  std::string bytes = textRead_.Take();
-  if (textFile_ == state_.LastPreviewed) PutText(std::move(bytes));
+  std::string text = textRead_.Take();
+  if (textFile_ == state_.LastPreviewed) PutText(std::move(text));
 }
 
-void Browser::PutText(std::string bytes) {
-  model_.text1 = SharedText(DecodeTextPreview(std::move(bytes)));
+void Browser::PutText(std::string text) {
+  model_.text1 = SharedText(std::move(text));
   ++model_.text1Revision;
 }
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace quorva::platform {
@@ -46,6 +45,12 @@ class Wakeup {
   std::shared_ptr<Line> line_;
 };
 
+// Runs call on a worker thread: an idle one if there is one, else a new
+// one. Workers stay for the next call once theirs has ended, as starting a
+// thread costs more than waking one; one stuck in its call is simply never
+// idle again.
+void RunOnWorker(std::function<void()> call);
+
 // The answer of one call, running or done. Dropping it leaves the call to
 // end on its own; its answer then goes nowhere.
 template <typename T>
@@ -59,7 +64,7 @@ class LateCall {
   static LateCall Start(Call call, Wakeup wake = {}) {
     LateCall late;
     late.state_ = std::make_shared<State>();
-    std::thread([state = late.state_, call = std::move(call), wake = std::move(wake)]() mutable {
+    RunOnWorker([state = late.state_, call = std::move(call), wake = std::move(wake)]() mutable {
       T answer = call();
       bool missed = false;
       {
@@ -69,7 +74,7 @@ class LateCall {
       }
       state->done.notify_all();
       if (missed) wake();
-    }).detach();
+    });
     return late;
   }
 
@@ -84,6 +89,11 @@ class LateCall {
     return there;
   }
   bool Ready() const { return Valid() && WaitFor(std::chrono::milliseconds(0)); }
+  // The answer, once Ready, left to be taken.
+  const T& Peek() const {
+    std::lock_guard lock(state_->mutex);
+    return *state_->answer;
+  }
   // The answer, once Ready; the call is then no longer Valid.
   T Take() {
     const std::shared_ptr<State> state = std::move(state_);

@@ -48,12 +48,16 @@ void ReserveFor(int dirFd, DirectoryEntries& entries) {
   entries.subdirectories.reserve(names);
 }
 
+}  // namespace
+
 // readdir's end and its failure look alike: either way the names read so
 // far are the listing.
-DirectoryEntries Read(const std::string& path) {
-  DirectoryEntries entries;
+PosixDirectoryReader::Listing PosixDirectoryReader::Read(const std::string& path) {
+  Listing listing;
   DIR* dir = ::opendir(path.c_str());
-  if (dir == nullptr) return entries;
+  if (dir == nullptr) return listing;
+  listing.opened = true;
+  DirectoryEntries& entries = listing.entries;
   const int fd = ::dirfd(dir);
   ReserveFor(fd, entries);
   while (const dirent* entry = ::readdir(dir)) {
@@ -70,26 +74,23 @@ DirectoryEntries Read(const std::string& path) {
     }
   }
   ::closedir(dir);
-  return entries;
+  return listing;
 }
-
-bool CanOpen(const std::string& path) {
-  DIR* dir = ::opendir(path.c_str());
-  if (dir == nullptr) return false;
-  ::closedir(dir);
-  return true;
-}
-
-}  // namespace
 
 void PosixDirectoryReader::ReadAhead(const std::string& path) {
   readingPath_ = path;
-  reading_ = LateCall<DirectoryEntries>::Start([path] { return Read(path); }, wake_);
+  reading_ = LateCall<Listing>::Start([path] { return Read(path); }, wake_);
 }
 
+// The read that tells whether the directory opens is the one its listing
+// is then taken from. One that failed is dropped at once, so that a later
+// look sees the directory as it is then.
 bool PosixDirectoryReader::CanEnter(const std::string& path) {
-  auto open = LateCall<bool>::Start([path] { return CanOpen(path); });
-  return !open.WaitFor(bound_) || open.Take();
+  if (!reading_.Valid() || path != readingPath_) ReadAhead(path);
+  if (!reading_.WaitFor(bound_)) return true;
+  if (reading_.Peek().opened) return true;
+  reading_.Take();
+  return false;
 }
 
 bool PosixDirectoryReader::StillReading(const std::string& path) {
@@ -99,7 +100,7 @@ bool PosixDirectoryReader::StillReading(const std::string& path) {
 DirectoryEntries PosixDirectoryReader::ReadEntries(const std::string& path) {
   if (!reading_.Valid() || path != readingPath_) ReadAhead(path);
   if (!reading_.WaitFor(bound_)) return {};
-  return reading_.Take();
+  return reading_.Take().entries;
 }
 
 }  // namespace quorva::platform

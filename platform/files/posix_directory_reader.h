@@ -24,7 +24,8 @@ class PosixDirectoryReader : public DirectoryReader {
   void ReadAhead(const std::string& path);
 
   // A directory whose disk does not answer in time counts as enterable: its
-  // listing tells later whether it could be read.
+  // listing tells later whether it could be read. The read that answers
+  // this serves the ReadEntries of path that follows.
   bool CanEnter(const std::string& path) override;
   // Takes the read of path under way, or starts one; a read of another
   // path is dropped, never waited for. What has not come within the bound
@@ -34,9 +35,15 @@ class PosixDirectoryReader : public DirectoryReader {
   void WakeOnArrival(std::function<void()> wake) override { wake_.Set(std::move(wake)); }
 
  private:
+  struct Listing {
+    bool opened = false;
+    DirectoryEntries entries;
+  };
+  static Listing Read(const std::string& path);
+
   std::chrono::milliseconds bound_;
   std::string readingPath_;
-  LateCall<DirectoryEntries> reading_;
+  LateCall<Listing> reading_;
   Wakeup wake_;
 };
 
