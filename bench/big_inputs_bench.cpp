@@ -26,6 +26,7 @@
 #include "browser/core/directory_reader.h"
 #include "browser/ui/main_window.h"
 #include "platform/files/posix_directory_reader.h"
+#include "tests/support/japanese_corpus.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::bench {
@@ -34,6 +35,10 @@ namespace {
 using testing::TempDir;
 
 constexpr std::size_t kFourMiB = std::size_t{4} << 20;
+
+// The encodings of the Japanese logs, as the corpus names them.
+constexpr const char* kJapaneseEncodings[] = {"euc_jp", "shift_jis",
+                                              "utf8"};  // in the page's order
 
 std::string Lines() {
   std::string text;
@@ -59,6 +64,23 @@ std::string Binary() {
   std::string bytes(kFourMiB, '\0');
   for (char& c : bytes) c = static_cast<char>(random());
   return bytes;
+}
+
+// A log of Japanese lines in the corpus encoding named, up to size bytes.
+std::string JapaneseLog(const char* encoding, std::size_t size) {
+  std::string lines;
+  for (int i = 0; i < 40; ++i) {
+    for (const auto& text : testing::kJapaneseTexts)
+      lines += "2026-12-20 10:" + std::to_string(10 + i) + ":00 [" + text.name + "] " +
+               std::string(text.text.substr(0, text.text.find('\n'))) + "\n";
+  }
+  for (const auto& known : testing::CorpusEncodings())
+    if (std::string_view(known.name) == encoding) lines = *testing::Encode(lines, known);
+  std::string log;
+  log.reserve(size + lines.size());
+  while (log.size() < size) log += lines;
+  log.resize(log.rfind('\n', size) + 1);
+  return log;
 }
 
 void MakeEmptyFiles(const std::string& dir, int count) {
@@ -89,6 +111,12 @@ class BigInputsBench {
       const std::string hundred = NumberedLines(100'000'000);
       dir_.Write("texts/f_100m.txt", hundred);
       dir_.Write("texts/g_screen.txt", hundred.substr(0, 64 * 64));  // more than a screenful
+    }
+    for (const char* encoding : kJapaneseEncodings) {
+      const std::string log = JapaneseLog(encoding, 100'000'000);
+      dir_.Write(std::string("texts/h_") + encoding + ".log", log);
+      dir_.Write(std::string("texts/i_") + encoding + ".log",
+                 log.substr(0, log.rfind('\n', 4096) + 1));
     }
     null_.directory = texts_;
     window_ = std::make_unique<ui::MainWindow>(
@@ -135,6 +163,27 @@ class BigInputsBench {
     const auto [leaving, plain] = BestInTurn([&] { return after(kHundred, kScreen); },
                                              [&] { return after(kSmall, kScreen); }, 5);
     Print("text_preview_leave_100m_ratio", leaving / plain);
+  }
+
+  // From the click to the text drawn: a 100 MB Japanese log in each
+  // encoding against its first 4 KiB; the figure is the worst of the three.
+  void JapaneseLogs() {
+    constexpr int kSmall = 0, kFirstLog = 7;
+    const int logs = static_cast<int>(std::size(kJapaneseEncodings));
+    double worst = 0;
+    for (int i = 0; i < logs; ++i) {
+      const auto after = [&](int row) {
+        window_->Core().RowClick(kSmall);
+        Shown();
+        window_->Core().RowClick(row);
+        return Shown();
+      };
+      const auto [log, prefix] = BestInTurn([&] { return after(kFirstLog + i); },
+                                            [&] { return after(kFirstLog + logs + i); }, 5);
+      Print((std::string("text_preview_100m_") + kJapaneseEncodings[i] + "_ms").c_str(), log / 1e6);
+      worst = std::max(worst, log / prefix);
+    }
+    Print("text_preview_ja_ratio", worst);
   }
 
   void LargeDirectory(int count) {
@@ -245,6 +294,7 @@ int main(int argc, char** argv) {
   quorva::bench::BigInputsBench bench;
   bench.TextPreviews();
   bench.HundredMegabytes();
+  bench.JapaneseLogs();
   quorva::bench::LongExtension();
   bench.ManySubdirectories(count / 10);
   bench.LargeDirectory(count);

@@ -112,6 +112,7 @@ void Browser::ChangeDirectory() {
 }
 
 void Browser::DirectoryContentsChanged() {
+  if (FollowMovedDirectory()) return;
   if (!services_.directories.CanEnter(model_.dir1Path) && EnterNearestAncestor()) return;
   RereadKeepingHighlight();
   FormDirectoryEntries();
@@ -136,6 +137,13 @@ void Browser::MountsChanged(std::vector<Drive> drives) {
   } else {
     EnterNearestAncestor();
   }
+}
+
+// The shown directory, or one above it, was renamed or moved: the page shows
+// it where it stands now, as a change of directory would.
+bool Browser::FollowMovedDirectory() {
+  const auto now = services_.drives.CurrentDirectoryNow(model_.dir1Path);
+  return now && !now->empty() && *now != model_.dir1Path && EnterDirectory(*now);
 }
 
 // The shown directory was deleted, renamed away or made unreadable: the list

@@ -68,6 +68,15 @@ class Browser {
   void RowClick(int index);
   void PageUp();
   void PageDown();
+  // The page from the keyboard: each key does what clicks on the rows and
+  // the arrows would. Down from the last row and Up from the first page on;
+  // End goes to the page where the down arrow stops; Enter opens the
+  // highlighted row as a double-click on it does.
+  void RowDown();
+  void RowUp();
+  void FirstRow();
+  void LastFile();
+  void OpenHighlighted();
 
   // Preview.
   void TogglePreview(bool checked);
@@ -109,6 +118,7 @@ class Browser {
   void RewriteCategoryTexts();
   void ReadCategorySelection();
   void RefreshPage();
+  int KeyRow() const;
   void RereadKeepingHighlight();
   void WriteRows();
   void ColourRows();
@@ -122,6 +132,7 @@ class Browser {
   void ReadDefinitions();
   void TakeTexts(const UserExtensions& texts);
   bool EnterNearestAncestor();
+  bool FollowMovedDirectory();
   void FormDirectoryEntries();
   // CurrentDir followed by name, into out.
   void FormPath(const std::string& name, std::string& out) const;

@@ -10,8 +10,6 @@
 namespace quorva {
 namespace {
 
-constexpr int kLastRow = kRowCount - 1;
-
 // " " followed by name, written only when it differs, so an idle tick
 // neither allocates nor copies.
 void SetCaption(std::string& caption, const std::string& name) {
@@ -99,14 +97,14 @@ void Browser::RowClick(int index) {
 }
 
 void Browser::PageUp() {
-  state_.TopIndex = state_.TopIndex < 10 ? 0 : state_.TopIndex - 10;
+  state_.TopIndex = state_.TopIndex < kPageStep ? 0 : state_.TopIndex - kPageStep;
   state_.NeedsRedraw = true;
   state_.SelectedRow = 0;
 }
 
 // Row 21 holds text (a single space counts) only when more may follow.
 void Browser::PageDown() {
-  if (!model_.komoku[kLastRow].caption.empty()) state_.TopIndex += 10;
+  if (!model_.komoku[kLastRow].caption.empty()) state_.TopIndex += kPageStep;
   state_.NeedsRedraw = true;
   state_.SelectedRow = 0;
 }

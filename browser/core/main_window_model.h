@@ -22,6 +22,8 @@ inline constexpr Colour kWhite = 0x00FFFFFF;
 inline constexpr Colour kNavy = 0x00800000;
 
 inline constexpr int kRowCount = 22;
+inline constexpr int kLastRow = kRowCount - 1;
+inline constexpr int kPageStep = 10;  // rows the arrows move the page by
 
 struct RowView {
   std::string caption;

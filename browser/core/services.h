@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,14 @@ class DriveSystem {
   virtual bool SetCurrentDirectory(const std::string& path) = 0;
   // The process's current directory at start.
   virtual std::string ProcessDirectory() = 0;
+  // Where the directory last made current, at path, stands now: the
+  // process's current directory follows it when it or a directory above it
+  // is renamed or moved. "" once it is gone; nothing when path is not the
+  // process's current directory (making it current failed).
+  virtual std::optional<std::string> CurrentDirectoryNow(const std::string& path) {
+    (void)path;
+    return std::nullopt;
+  }
   // The drives are now these; one that went forgets its kept directory, so
   // a disk mounted there again opens at its root.
   virtual void DrivesChanged(const std::vector<Drive>& drives) = 0;

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <cstring>
 #include <cwchar>
 
 namespace quorva {
@@ -9,6 +10,17 @@ namespace quorva {
 const std::array<std::uint16_t, 60 * 189> kCp932Table = {
 #include "browser/text/cp932_table.inc"
 };
+
+const std::array<std::uint32_t, 60 * 189> kCp932Utf8 = [] {
+  std::array<std::uint32_t, 60 * 189> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (kCp932Table[i] == 0) continue;
+    char bytes[4] = {};
+    bytes[3] = static_cast<char>(EncodeUtf8(kCp932Table[i], bytes) - bytes);
+    std::memcpy(&table[i], bytes, sizeof bytes);
+  }
+  return table;
+}();
 
 namespace {
 
@@ -42,7 +54,7 @@ std::array<char32_t, kCells * kCells> ReadX0212Table() {
 }  // namespace
 
 char32_t JisX0212Char(unsigned row, unsigned cell) {
-  static const std::array<char32_t, kCells * kCells> table = ReadX0212Table();
+  static const std::array<char32_t, kCells* kCells> table = ReadX0212Table();
   return row < kCells && cell < kCells ? table[row * kCells + cell] : 0;
 }
 

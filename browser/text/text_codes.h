@@ -15,6 +15,11 @@ namespace quorva {
 // (0x40..0xFC), 0 where a pair is no character.
 extern const std::array<std::uint16_t, 60 * 189> kCp932Table;
 
+// The same characters as UTF-8: their bytes in the order they are written,
+// stored so that copying the four bytes of an entry writes them first, and
+// their count in the last byte; 0 where a pair is no character.
+extern const std::array<std::uint32_t, 60 * 189> kCp932Utf8;
+
 inline constexpr char32_t kReplacement = 0xFFFD;
 
 // The byte-order marks a text may begin with.
@@ -56,14 +61,20 @@ struct CodeStep {
 };
 
 inline constexpr CodeStep kCutStep{0, 0, StepKind::kCut, 0};
-inline constexpr CodeStep BadStep(std::uint32_t length) { return {length, 0, StepKind::kBad, 0}; }
+inline constexpr CodeStep BadStep(std::uint32_t length) {
+  return {length, 0, StepKind::kBad, 0};
+}
 
 // The JIS X 0208 character at 0-based row and cell (0..93 each), or 0. JIS
 // rows pair up into one Shift-JIS lead byte: an even row takes the trail
 // bytes 0x40..0x9E (skipping 0x7F), an odd one 0x9F..0xFC.
-inline char32_t JisChar(unsigned row, unsigned cell) {
+inline unsigned JisIndex(unsigned row, unsigned cell) {
   const unsigned column = (row & 1) ? cell + 0x5F : cell + (cell >= 0x3F ? 1 : 0);
-  return kCp932Table[(row / 2) * 189 + column];
+  return (row / 2) * 189 + column;
+}
+
+inline char32_t JisChar(unsigned row, unsigned cell) {
+  return kCp932Table[JisIndex(row, cell)];
 }
 
 // The character that JIS X 0212 (the supplementary plane) holds at 0-based
@@ -101,6 +112,11 @@ inline bool IsCp932Lead(std::uint8_t b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// The row of kCp932Table for a lead byte.
+inline unsigned Cp932LeadIndex(std::uint8_t b) {
+  return b <= 0x9F ? b - 0x81u : b - 0xE0u + 31u;
+}
+
 // The character at p (p < end) in Shift-JIS.
 inline CodeStep NextShiftJis(const std::uint8_t* p, const std::uint8_t* end) {
   const std::uint8_t b = *p;
@@ -111,13 +127,15 @@ inline CodeStep NextShiftJis(const std::uint8_t* p, const std::uint8_t* end) {
   const std::uint8_t t = p[1];
   // An ASCII byte that cannot be a trail stays itself.
   if (t < 0x40 || t > 0xFC) return BadStep(1);
-  const unsigned lead = b <= 0x9F ? b - 0x81u : b - 0xE0u + 31u;
+  const unsigned lead = Cp932LeadIndex(b);
   const char32_t c = kCp932Table[lead * 189 + (t - 0x40u)];
   if (c == 0) return BadStep(t < 0x80 ? 1 : 2);
   return {2, c, StepKind::kChar, static_cast<std::uint8_t>(2 * lead + (t >= 0x9F ? 2 : 1))};
 }
 
-inline bool IsEucByte(std::uint8_t b) { return b >= 0xA1 && b <= 0xFE; }
+inline bool IsEucByte(std::uint8_t b) {
+  return b >= 0xA1 && b <= 0xFE;
+}
 
 // The character at p (p < end) in EUC-JP: JIS X 0208 in two bytes of
 // 0xA1..0xFE, half-width katakana after 0x8E, JIS X 0212 after 0x8F.
@@ -145,6 +163,30 @@ inline CodeStep NextEucJp(const std::uint8_t* p, const std::uint8_t* end) {
     return {3, c, StepKind::kChar, 0};
   }
   return BadStep(1);
+}
+
+// The common characters of Japanese text as kCp932Utf8 gives them, told by
+// a few tests of the two bytes at p: 0 where they are not such a character,
+// which the step functions above then read.
+
+// A double-byte character of Shift-JIS.
+inline std::uint32_t ShiftJisPairUtf8(const std::uint8_t* p) {
+  if (!IsCp932Lead(p[0]) || p[1] < 0x40 || p[1] > 0xFC) return 0;
+  return kCp932Utf8[Cp932LeadIndex(p[0]) * 189 + (p[1] - 0x40u)];
+}
+
+// A JIS X 0208 character of EUC-JP.
+inline std::uint32_t EucJpPairUtf8(const std::uint8_t* p) {
+  if (!IsEucByte(p[0]) || !IsEucByte(p[1])) return 0;
+  return kCp932Utf8[JisIndex(p[0] - 0xA1u, p[1] - 0xA1u)];
+}
+
+// Whether the three bytes at p are one valid UTF-8 character of U+0800 up,
+// no surrogate.
+inline bool IsThreeByteUtf8(const std::uint8_t* p) {
+  const std::uint8_t b = p[0], t = p[1];
+  if ((b & 0xF0) != 0xE0 || (t & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80) return false;
+  return b == 0xE0 ? t >= 0xA0 : b != 0xED || t < 0xA0;
 }
 
 }  // namespace quorva

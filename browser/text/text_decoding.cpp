@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "browser/text/text_codes.h"
@@ -14,10 +15,57 @@ namespace {
 
 using Bytes = const std::uint8_t*;
 
-Bytes Begin(std::string_view s) { return reinterpret_cast<Bytes>(s.data()); }
+Bytes Begin(std::string_view s) {
+  return reinterpret_cast<Bytes>(s.data());
+}
 
-// Any of the byte-to-character encodings, one character at a time, with
-// plain ASCII copied in runs.
+// Write the common characters of each encoding, for TextSink::PutWideRun,
+// which leaves room for four bytes a character.
+bool WriteUtf8Of(std::uint32_t utf8, char*& at) {
+  if (utf8 == 0) return false;
+  std::memcpy(at, &utf8, sizeof utf8);
+  at += reinterpret_cast<const std::uint8_t*>(&utf8)[3];
+  return true;
+}
+
+bool WriteShiftJis(Bytes& p, char*& at) {
+  if (*p >= 0xA1 && *p <= 0xDF) {  // half-width katakana
+    at = EncodeUtf8(0xFF61u + (*p++ - 0xA1u), at);
+    return true;
+  }
+  if (!WriteUtf8Of(ShiftJisPairUtf8(p), at)) return false;
+  p += 2;
+  return true;
+}
+
+bool WriteEucJp(Bytes& p, char*& at) {
+  if (p[0] == 0x8E && p[1] >= 0xA1 && p[1] <= 0xDF) {  // half-width katakana
+    at = EncodeUtf8(0xFF61u + (p[1] - 0xA1u), at);
+    p += 2;
+    return true;
+  }
+  if (!WriteUtf8Of(EucJpPairUtf8(p), at)) return false;
+  p += 2;
+  return true;
+}
+
+bool WriteThreeByteUtf8(Bytes& p, char*& at) {
+  if (!IsThreeByteUtf8(p)) return false;
+  std::memcpy(at, p, 3);
+  p += 3;
+  at += 3;
+  return true;
+}
+
+template <CodeStep (*Next)(Bytes, Bytes)>
+Bytes PutCommonRun(TextSink& sink, Bytes p, Bytes end) {
+  if constexpr (Next == NextShiftJis) return sink.PutWideRun<2>(p, end, WriteShiftJis);
+  if constexpr (Next == NextEucJp) return sink.PutWideRun<2>(p, end, WriteEucJp);
+  return sink.PutWideRun<3>(p, end, WriteThreeByteUtf8);
+}
+
+// Any of the byte-to-character encodings: plain ASCII and the common
+// characters copied in runs, the rest one character at a time.
 template <CodeStep (*Next)(Bytes, Bytes)>
 std::string DecodeSteps(std::string_view s) {
   TextSink sink(s.size());
@@ -31,6 +79,10 @@ std::string DecodeSteps(std::string_view s) {
       } else {
         sink.Put(*p++);
       }
+      continue;
+    }
+    if (const Bytes run = PutCommonRun<Next>(sink, p, end); run != p) {
+      p = run;
       continue;
     }
     const CodeStep step = Next(p, end);
@@ -86,9 +138,9 @@ class Iso2022Reader {
       std::string_view sequence;
       Set set;
     };
-    static constexpr Known kKnown[] = {{"\x1B(B", Set::kAscii},     {"\x1B(J", Set::kAscii},
-                                       {"\x1B(I", Set::kKana},      {"\x1B$@", Set::kJisX0208},
-                                       {"\x1B$B", Set::kJisX0208},  {"\x1B$(B", Set::kJisX0208},
+    static constexpr Known kKnown[] = {{"\x1B(B", Set::kAscii},    {"\x1B(J", Set::kAscii},
+                                       {"\x1B(I", Set::kKana},     {"\x1B$@", Set::kJisX0208},
+                                       {"\x1B$B", Set::kJisX0208}, {"\x1B$(B", Set::kJisX0208},
                                        {"\x1B$(D", Set::kJisX0212}};
     const std::string_view rest(reinterpret_cast<const char*>(p_), end_ - p_);
     for (const Known& known : kKnown) {
@@ -152,12 +204,16 @@ std::string DecodeUtf16(std::string_view s, bool bigEndian) {
 // Whether no byte needs a look of its own: no NUL, CR or byte from 0x80
 // up. Free of branches, so the compiler tests many bytes at once.
 bool AllPlain(std::string_view text) {
-  std::uint8_t flagged = 0;
-  for (const char c : text) {
-    const auto b = static_cast<std::uint8_t>(c);
-    flagged |= static_cast<std::uint8_t>((b == 0) | (b == '\r') | (b >> 7));
+  constexpr std::size_t kBlock = 4096;  // a text of many-byte characters stops at once
+  for (std::size_t at = 0; at < text.size(); at += kBlock) {
+    std::uint8_t flagged = 0;
+    for (const char c : text.substr(at, kBlock)) {
+      const auto b = static_cast<std::uint8_t>(c);
+      flagged |= static_cast<std::uint8_t>((b == 0) | (b == '\r') | (b >> 7));
+    }
+    if (flagged != 0) return false;
   }
-  return flagged == 0;
+  return true;
 }
 
 // Whether the text is valid UTF-8 without NUL or CR.
@@ -165,6 +221,11 @@ bool ValidWithoutNulOrCr(std::string_view text) {
   for (Bytes p = Begin(text), end = p + text.size(); (p = PlainEnd(p, end)) != end;) {
     if (*p == '\n' || *p == 0x1B) {
       ++p;
+      continue;
+    }
+    if (end - p >= 3 && IsThreeByteUtf8(p)) {  // Japanese text is full of them
+      do p += 3;
+      while (end - p >= 3 && IsThreeByteUtf8(p));
       continue;
     }
     const CodeStep step = NextUtf8(p, end);

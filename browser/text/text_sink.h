@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,15 +27,21 @@ inline constexpr std::array<bool, 256> kPlainAscii = [] {
   return plain;
 }();
 
-// The end of the run of plain ASCII bytes that starts at p. Eight bytes
-// with none that ends a run are passed at once; the byte loop then stops
-// within the next eight.
+// The end of the run of plain ASCII bytes that starts at p, eight bytes at
+// a time. The lowest byte flagged in a word is the first that ends the run:
+// a false flag can only follow a true one.
 inline const std::uint8_t* PlainEnd(const std::uint8_t* p, const std::uint8_t* end) {
   const auto endsRun = [](std::uint64_t word) {
-    return ((word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r') |
-            HasByte(word, '\n') | HasByte(word, 0x1B)) != 0;
+    return (word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r') | HasByte(word, '\n') |
+           HasByte(word, 0x1B);
   };
-  while (end - p >= 8 && !endsRun(WordAt(p))) p += 8;
+  for (; end - p >= 8; p += 8) {
+    const std::uint64_t flags = endsRun(WordAt(p));
+    if (flags == 0) continue;
+    if constexpr (std::endian::native == std::endian::little)
+      return p + std::countr_zero(flags) / 8;
+    break;
+  }
   while (p != end && kPlainAscii[*p]) ++p;
   return p;
 }
@@ -81,6 +88,27 @@ class TextSink {
     std::memcpy(out_.data() + used_, p, n);
     used_ += n;
     ++column_;
+  }
+
+  // Characters from U+0080 up of at most width bytes each, for as long as
+  // write takes the bytes at p and the line has room: Japanese text is
+  // mostly such runs, written here without the tests Put makes of each
+  // character. write(p, at) puts the character's UTF-8 at at, leaving both
+  // past it, or returns false for bytes that are something else. Returns
+  // where the run ends; at p itself when a line must end first, as PutWide
+  // ends it.
+  template <std::size_t width, class Write>
+  const std::uint8_t* PutWideRun(const std::uint8_t* p, const std::uint8_t* end, Write write) {
+    if (pendingCr_ || column_ == kLongestPreviewLine) return p;
+    const std::size_t most =
+        std::min(kLongestPreviewLine - column_, static_cast<std::size_t>(end - p) / width);
+    Room(4 * most);
+    char* at = out_.data() + used_;
+    std::size_t n = 0;
+    while (n != most && write(p, at)) ++n;
+    used_ = static_cast<std::size_t>(at - out_.data());
+    column_ += n;
+    return p;
   }
 
   // Bytes that kPlainAscii lets through.

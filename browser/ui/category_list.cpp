@@ -1,18 +1,48 @@
 #include "browser/ui/category_list.h"
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include "browser/ui/byte_text.h"
+#include "browser/ui/focus_gain.h"
 
 namespace quorva::ui {
 
 CategoryList::CategoryList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FollowProgramFocus();
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) { SelectionChanged(selected); });
+}
+
+// A key or the mouse reports its row itself; anything else that chooses a
+// row (a screen reader) is reported here, as a click on that row.
+void CategoryList::SelectionChanged(const QItemSelection& selected) {
+  if (ownChange_) return;
+  if (selectedIndexes().isEmpty()) {
+    KeepChosen();
+    return;
+  }
+  if (held_ || selected.isEmpty()) return;
+  const int chosen = selected.indexes().first().row();
+  {
+    const QScopedValueRollback own(ownChange_, true);
+    setCurrentRow(chosen);
+  }
+  if (onChoose) onChoose(chosen);
+}
+
+// The choice taken away leaves the current row chosen again.
+void CategoryList::KeepChosen() {
+  if (!selectedIndexes().isEmpty() || currentRow() < 0) return;
+  const QScopedValueRollback own(ownChange_, true);
+  item(currentRow())->setSelected(true);
 }
 
 void CategoryList::ShowRows(const std::vector<std::string>& rows) {
   if (rows == shown_) return;
+  const QScopedValueRollback own(ownChange_, true);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (i < shown_.size() && shown_[i] == rows[i]) continue;
     const QString text = DisplayText(rows[i]);
@@ -28,6 +58,7 @@ void CategoryList::ShowRows(const std::vector<std::string>& rows) {
 void CategoryList::ShowSelected(int row) {
   if (held_) return;  // the release reports the row the mouse chose
   if (currentRow() == row && (row < 0 || item(row)->isSelected())) return;
+  const QScopedValueRollback own(ownChange_, true);
   if (row < 0)
     clearSelection();
   else
@@ -36,12 +67,16 @@ void CategoryList::ShowSelected(int row) {
 
 void CategoryList::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
-  if (onFocus) onFocus();
+  if (onFocus && GainsFocus(*event)) onFocus();
 }
 
 void CategoryList::keyPressEvent(QKeyEvent* event) {
   const int before = currentRow();
-  QListWidget::keyPressEvent(event);
+  {
+    const QScopedValueRollback own(ownChange_, true);
+    QListWidget::keyPressEvent(event);
+  }
+  KeepChosen();
   if (currentRow() != before && currentRow() >= 0 && onChoose) onChoose(currentRow());
 }
 

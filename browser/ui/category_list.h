@@ -3,8 +3,11 @@
 // button is released on is reported, wherever it was pressed, and while the
 // button is held the highlight follows the mouse and the window does not
 // move it. A row moved to by the keyboard is reported, and so is gaining the
-// focus. Rows written by the window report nothing. Long texts are cut at the
-// list's edge rather than scrolled.
+// focus (not coming back from a menu or another program). Rows written by
+// the window report nothing. Long texts are cut at the list's edge rather
+// than scrolled. A row is always chosen: taking the choice away (Ctrl with a
+// click or the space bar, a screen reader) chooses the row again, and a row
+// a screen reader chooses is reported as a click.
 
 #include <QListWidget>
 #include <functional>
@@ -31,8 +34,12 @@ class CategoryList : public QListWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void SelectionChanged(const QItemSelection& selected);
+  void KeepChosen();
+
   std::vector<std::string> shown_;
-  bool held_ = false;  // the left button went down on the list
+  bool held_ = false;       // the left button went down on the list
+  bool ownChange_ = false;  // the window, a key or this list moves the selection
 };
 
 }  // namespace quorva::ui

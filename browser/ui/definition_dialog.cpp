@@ -49,7 +49,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
-  button->setAutoDefault(false);  // neither Enter nor Esc presses it
+  // Enter presses the button that has the focus, as Space does. In a window
+  // that is no QDialog neither is ever the default button, so Enter and Esc
+  // in a text box press nothing.
+  button->setAutoDefault(true);
   return button;
 }
 }  // namespace
@@ -75,8 +78,7 @@ DefinitionDialog::DefinitionDialog(Browser& browser)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::WindowStaysOnTopHint),
       browser_(browser) {
-  BuildLabels();
-  BuildTextBoxes();
+  BuildTextBoxes(BuildLabels());
   BuildButtons();
   setTabOrder(text_[0], command1_);
   setTabOrder(command1_, text_[1]);
@@ -85,29 +87,35 @@ DefinitionDialog::DefinitionDialog(Browser& browser)
   platform::SetUpDialog(this, {u"Teigi_Gamen", u"定義画面", 6390, 4170, 2610, 3000});
 }
 
-void DefinitionDialog::BuildLabels() {
+std::array<QLabel*, 8> DefinitionDialog::BuildLabels() {
   auto* label4 = MakeLabel(this, "Label4", u"   特別扱いするﾌｧｲﾙ類の拡張子を入力して下さい。"_qs,
                            TwipsRect(480, 120, 5295, 255));
   label4->setFont(platform::GothicFont(12));
   platform::SetColour(label4, QPalette::WindowText, Qt::black);
+  std::array<QLabel*, 8> captions{};
   for (int k = 1; k <= 8; ++k) {
     const FieldPlace& field = kFields[k - 1];
     auto* label = MakeLabel(this, field.label, u"ﾕｰｻﾞｰ定義%1"_qs.arg(k),
                             TwipsRect(field.left, field.top, 1335, 375));
     label->setFont(platform::GothicFont(12));
     platform::SetColour(label, QPalette::WindowText, platform::ToQColor(kExtColor[k - 1]));
+    captions[k - 1] = label;
   }
   MakeLabel(this, "Label6", u"上で指定した拡張子のﾌｧｲﾙに各ラベルの色が反映されます。"_qs,
             TwipsRect(720, 3120, 5295, 255));
+  return captions;
 }
 
-void DefinitionDialog::BuildTextBoxes() {
+void DefinitionDialog::BuildTextBoxes(const std::array<QLabel*, 8>& captions) {
   for (int k = 1; k <= 8; ++k) {
     const FieldPlace& field = kFields[k - 1];
     auto* box = new ExtensionBox(k == kUnlimited ? 0 : kTypedLimit, this);
     box->setObjectName(u"Text%1"_qs.arg(k));
     box->setGeometry(TwipsRect(field.boxLeft, field.boxTop, 975, 495));
     box->setFont(platform::GothicFont(18));
+    // A screen reader names the box by its caption ("ﾕｰｻﾞｰ定義k"); the
+    // caption has no mnemonic, so the buddy adds no shortcut.
+    captions[k - 1]->setBuddy(box);
     text_[k - 1] = box;
   }
   text_[0]->setAlignment(Qt::AlignCenter);

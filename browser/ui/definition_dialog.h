@@ -9,6 +9,7 @@
 
 #include "browser/core/browser.h"
 
+class QLabel;
 class QPushButton;
 
 namespace quorva {
@@ -28,8 +29,8 @@ class DefinitionDialog final : public QWidget {
 
  private:
   explicit DefinitionDialog(Browser& browser);
-  void BuildLabels();
-  void BuildTextBoxes();
+  std::array<QLabel*, 8> BuildLabels();  // the captions of Text1..Text8
+  void BuildTextBoxes(const std::array<QLabel*, 8>& captions);
   void BuildButtons();
   void Load(const UserExtensions& texts);
 

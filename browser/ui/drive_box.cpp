@@ -3,10 +3,12 @@
 #include <QFocusEvent>
 
 #include "browser/ui/byte_text.h"
+#include "browser/ui/focus_gain.h"
 
 namespace quorva::ui {
 
 DriveBox::DriveBox(QWidget* parent) : QComboBox(parent) {
+  FollowProgramFocus();
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (onChoose) onChoose(RootAt(index));
   });
@@ -31,10 +33,10 @@ void DriveBox::Active() {
 }
 
 // The drop-down list closing hands the focus back to the box it never left:
-// that is no gaining of the focus.
+// that is no gaining of the focus, nor is coming back from another program.
 void DriveBox::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
-  if (event->reason() != Qt::PopupFocusReason) Active();
+  if (GainsFocus(*event)) Active();
 }
 
 // Key down and key press arrive here as one event; reporting it once is

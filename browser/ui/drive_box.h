@@ -1,8 +1,8 @@
 #pragma once
 // The drive selector: a drop-down list of the drives. A drive the user
 // chooses is reported, the one already shown too; gaining the focus (not
-// back from its own drop-down list) and every key down and up are reported
-// as activity.
+// back from its own drop-down list, a menu or another program) and every key
+// down and up are reported as activity.
 
 #include <QComboBox>
 #include <functional>

@@ -14,6 +14,7 @@
 #include "platform/widgets/application_start.h"
 #include "platform/widgets/fatal_error.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/help_and_version.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ int RunBrowser(char** argv) {
 // Quorva.dat is saved when OK is pressed, so nothing is left to do once the
 // event loop has ended: the program ends then, even while a worker still
 // waits on a dead disk.
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+  quorva::platform::AnswerHelpOrVersion(
+      argc, argv,
+      {"Quorva11", "起動したフォルダーのファイルを一覧するファイルブラウザー QuorvaExplorer です。",
+       "QuorvaExplorer, a file browser that lists the files of the folder it starts in."});
   return quorva::platform::RunEndingPromptly([argv] { return RunBrowser(argv); });
 }

@@ -13,13 +13,15 @@
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/directory_list.h"
 #include "browser/ui/drive_box.h"
+#include "browser/ui/enter_presses.h"
+#include "browser/ui/file_page.h"
+#include "browser/ui/focus_frame.h"
+#include "browser/ui/main_window_accessible.h"
 #include "browser/ui/picture_box.h"
-#include "browser/ui/row_label.h"
 #include "browser/ui/text_view.h"
 #include "browser/ui/version_dialog.h"
 #include "platform/files/directory_watcher.h"
 #include "platform/pictures/program_icon.h"
-#include "platform/widgets/colours.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/twips.h"
 
@@ -57,6 +59,7 @@ MainWindow::MainWindow(WindowServices services)
   setObjectName("DaderIR");
   setWindowTitle(u"QuorvaExplorer Ver1.1"_qs);
   setWindowIcon(platform::ProgramIcon());
+  InstallMainWindowAccessibility();
   BuildMenu();
   BuildControls();
   SetTabOrder();
@@ -109,22 +112,19 @@ void MainWindow::BuildControls() {
   layout()->activate();
 
   drive1_ = Place<DriveBox>(client, "Drive1", TwipsRect(120, 120, 2175, 300));
+  drive1_->setAccessibleName(u"ﾄﾞﾗｲﾌﾞ"_qs);
   dir1_ = Place<DirectoryList>(client, "Dir1", TwipsRect(120, 480, 2175, 4440));
+  dir1_->setAccessibleName(u"ﾌｫﾙﾀﾞ一覧"_qs);
   QPalette black = dir1_->palette();
   black.setColor(QPalette::Text, Qt::black);
   dir1_->setPalette(black);
   check2_ =
       Place<QCheckBox>(client, "Check2", TwipsRect(2520, 120, 1935, 255), u"常に手前に表示"_qs);
 
-  picture1_ = Place<QWidget>(client, "Picture1", TwipsRect(2400, 480, 2535, 4455));
-  picture1_->setFocusPolicy(Qt::TabFocus);
+  picture1_ = Place<FilePage>(client, "Picture1", TwipsRect(2400, 480, 2535, 4455));
+  picture1_->setAccessibleName(u"ﾌｧｲﾙ一覧"_qs);
   MakeWhite(picture1_);
-  for (int i = 0; i < kRowCount; ++i) {
-    const int height = i < 2 ? 200 : 195;
-    komoku_[i] =
-        Place<RowLabel>(picture1_, u"Komoku(%1)"_qs.arg(i), TwipsRect(0, 200 * i, 2535, height));
-    komoku_[i]->SetColours(Qt::white, platform::ToQColor(i == 4 ? 0x00000000 : kButtonText));
-  }
+  for (int i = 0; i < kRowCount; ++i) komoku_[i] = picture1_->Row(i);
 
   const QFont arrows = platform::GothicFont(9.75, true);
   command2_ = Place<QPushButton>(client, "Command2", TwipsRect(4920, 480, 375, 2175), u"↑"_qs);
@@ -138,6 +138,7 @@ void MainWindow::BuildControls() {
 
   label2_ = Place<QLabel>(client, "Label2", TwipsRect(5400, 3360, 1215, 255), u"表示ﾌｧｲﾙ欄"_qs);
   list1_ = Place<CategoryList>(client, "List1", TwipsRect(5400, 3600, 1935, 1320));
+  list1_->setAccessibleName(label2_->text());
   list1_->addItem(u"All Files"_qs);
   command9_ =
       Place<QPushButton>(client, "Command9", TwipsRect(7560, 3480, 1215, 375), u"定義する"_qs);
@@ -147,12 +148,18 @@ void MainWindow::BuildControls() {
   // Below the client area: never seen, but it takes the focus and the space bar.
   command1_ =
       Place<QPushButton>(client, "Command1", TwipsRect(4320, 6360, 1095, 255), u"Command1"_qs);
+  // Its focus shows on the row it opens.
+  picture1_->FrameHighlightFor(command1_);
+  // Enter presses the focused button, as the space bar does.
+  for (QPushButton* button : {command1_, command2_, command3_, command8_, command9_, command10_})
+    PressOnEnter(button);
 }
 
 void MainWindow::BuildPreview() {
   QWidget* client = centralWidget();
   // The image box first, so that the preview pane lies in front of it.
   image1_ = Place<PictureBox>(client, "Image1", TwipsRect(5400, 480, 3375, 2775));
+  image1_->setAccessibleName(u"ﾌﾟﾚﾋﾞｭｰ画像"_qs);
   image1_->hide();
 
   // The geometry step: the pane takes the image box's rectangle.
@@ -167,12 +174,15 @@ void MainWindow::BuildPreview() {
                           u"ﾌﾟﾚﾋﾞｭｰ画面"_qs);
   label1_->setAlignment(Qt::AlignCenter);
   label1_->setFont(platform::GothicFont(24));
+  picture2_->setAccessibleName(label1_->text());
 
   text1_ = Place<TextView>(picture2_, "Text1", TwipsRect(0, 0, 3315, 2715).translated(inside));
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->viewport()->setCursor(Qt::ArrowCursor);
+  text1_->setAccessibleName(u"ﾌﾟﾚﾋﾞｭｰ文書"_qs);
   text1_->hide();
+  new FocusFrame(picture2_, picture2_);
 }
 
 void MainWindow::SetTabOrder() {
@@ -182,6 +192,10 @@ void MainWindow::SetTabOrder() {
                             list1_,     check2_,   command2_, command3_, check3_};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   dir1_->setFocus();
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  return holdingFocus_ || QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::StartUp() {

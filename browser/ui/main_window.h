@@ -33,6 +33,7 @@ namespace quorva::ui {
 class CategoryList;
 class DirectoryList;
 class DriveBox;
+class FilePage;
 class PictureBox;
 class RowLabel;
 class StackingPlacer;
@@ -84,6 +85,8 @@ class MainWindow : public QMainWindow {
   // A press or release of a key or a button in a dialog wakes the ticks:
   // the dialogs run operations on the core, as their buttons do.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Held while an arrow with the focus is disabled for a tick.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void BuildMenu();
@@ -110,6 +113,7 @@ class MainWindow : public QMainWindow {
   void ApplyRows(const MainWindowModel& model);
   void ApplyPreview(const MainWindowModel& model);
   void ApplyDirectories(const MainWindowModel& model);
+  void ApplyArrow(QPushButton* arrow, bool enabled);
 
   WindowServices services_;
   std::unique_ptr<StackingPlacer> placer_;
@@ -118,6 +122,8 @@ class MainWindow : public QMainWindow {
   QTimer* timer1_ = nullptr;
   bool ticking_ = false;  // from StartTimer until the window closes or the program ends
   bool wokenDuringTick_ = false;
+  QPushButton* heldFocus_ = nullptr;  // the disabled arrow that keeps the focus
+  bool holdingFocus_ = false;
   QPointer<DefinitionDialog> definitionDialog_;
   QPointer<VersionDialog> versionDialog_;
 
@@ -127,7 +133,7 @@ class MainWindow : public QMainWindow {
   QCheckBox* check1_ = nullptr;
   QCheckBox* check2_ = nullptr;
   QCheckBox* check3_ = nullptr;
-  QWidget* picture1_ = nullptr;
+  FilePage* picture1_ = nullptr;
   std::array<RowLabel*, kRowCount> komoku_{};
   QPushButton* command1_ = nullptr;
   QPushButton* command2_ = nullptr;

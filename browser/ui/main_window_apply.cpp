@@ -9,6 +9,7 @@
 #include "browser/ui/category_list.h"
 #include "browser/ui/directory_list.h"
 #include "browser/ui/drive_box.h"
+#include "browser/ui/file_page.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/picture_box.h"
 #include "browser/ui/row_label.h"
@@ -22,10 +23,6 @@ namespace {
 
 void ShowChecked(QCheckBox* box, bool checked) {
   if (box->isChecked() != checked) box->setChecked(checked);
-}
-
-void ShowEnabled(QWidget* widget, bool enabled) {
-  if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
 }
 
 void ShowVisible(QWidget* widget, bool visible) {
@@ -54,8 +51,8 @@ void MainWindow::Apply() {
   ShowChecked(check1_, model.check1);
   ShowChecked(check2_, model.check2);
   ShowChecked(check3_, model.check3);
-  ShowEnabled(command2_, model.command2Enabled);
-  ShowEnabled(command3_, model.command3Enabled);
+  ApplyArrow(command2_, model.command2Enabled);
+  ApplyArrow(command3_, model.command3Enabled);
   ApplyRows(model);
   ApplyPreview(model);
   applied_.all = false;
@@ -64,6 +61,7 @@ void MainWindow::Apply() {
 void MainWindow::ApplyDirectories(const MainWindowModel& model) {
   if (applied_.all || model.dir1Revision != applied_.dir1Revision) {
     dir1_->ShowEntries(model.dir1Entries, model.dir1Path);
+    picture1_->ShowFolder(DisplayText(model.dir1Path));
     applied_.dir1Revision = model.dir1Revision;
   }
   // Watched once its listing is in: adding a watch waits for a read of the
@@ -74,13 +72,31 @@ void MainWindow::ApplyDirectories(const MainWindowModel& model) {
   }
 }
 
+// The down arrow is disabled for the tick after it paged, even when more
+// files follow. The focus stays on it over that tick instead of moving to
+// the next control, and moves on as Qt would move it only when the arrow is
+// still disabled a tick later.
+void MainWindow::ApplyArrow(QPushButton* arrow, bool enabled) {
+  if (heldFocus_ == arrow) {
+    heldFocus_ = nullptr;
+    if (!enabled && arrow->hasFocus()) focusNextPrevChild(true);
+  }
+  if (arrow->isEnabled() == enabled) return;
+  if (!enabled && arrow->hasFocus()) {
+    heldFocus_ = arrow;
+    holdingFocus_ = true;
+  }
+  arrow->setEnabled(enabled);
+  holdingFocus_ = false;
+}
+
 void MainWindow::ApplyRows(const MainWindowModel& model) {
   const QPalette& palette = picture1_->palette();
   for (int i = 0; i < kRowCount; ++i) {
     const RowView& wanted = model.komoku[i];
     RowView& shown = applied_.komoku[i];
     if (applied_.all || shown.caption != wanted.caption) {
-      komoku_[i]->setText(DisplayText(wanted.caption));
+      picture1_->ShowCaption(i, DisplayText(wanted.caption));
       shown.caption = wanted.caption;
     }
     if (applied_.all || shown.back != wanted.back || shown.fore != wanted.fore) {
@@ -90,6 +106,7 @@ void MainWindow::ApplyRows(const MainWindowModel& model) {
       shown.fore = wanted.fore;
     }
   }
+  picture1_->ShowHighlight(browser_->State().HighlightRow);
 }
 
 void MainWindow::ApplyPreview(const MainWindowModel& model) {

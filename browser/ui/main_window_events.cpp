@@ -12,6 +12,7 @@
 #include "browser/ui/definition_dialog.h"
 #include "browser/ui/directory_list.h"
 #include "browser/ui/drive_box.h"
+#include "browser/ui/file_page.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/mounted_drives.h"
 #include "browser/ui/row_label.h"
@@ -33,6 +34,14 @@ void MainWindow::BindEvents() {
     komoku_[i]->onClick = Forward([&core, i] { core.RowClick(i); });
     komoku_[i]->onDoubleClick = Forward([&core] { core.OpenSelected(); });
   }
+  picture1_->onUp = Forward([&core] { core.RowUp(); });
+  picture1_->onDown = Forward([&core] { core.RowDown(); });
+  // Page Up and Page Down press the arrows, which do nothing while disabled.
+  picture1_->onPageUp = [this] { command2_->click(); };
+  picture1_->onPageDown = [this] { command3_->click(); };
+  picture1_->onHome = Forward([&core] { core.FirstRow(); });
+  picture1_->onEnd = Forward([&core] { core.LastFile(); });
+  picture1_->onOpen = Forward([&core] { core.OpenHighlighted(); });
   connect(command2_, &QPushButton::clicked, this, Forward([&core] { core.PageUp(); }));
   connect(command3_, &QPushButton::clicked, this, Forward([&core] { core.PageDown(); }));
   connect(check1_, &QCheckBox::clicked, this,
@@ -41,6 +50,10 @@ void MainWindow::BindEvents() {
           Forward([&core](bool on) { core.TopmostBoxClick(on); }));
   connect(check3_, &QCheckBox::clicked, this,
           Forward([&core](bool on) { core.ExtendedViewClick(on); }));
+  // A box changed by no click (Qt's own toggle) is brought back by the next
+  // tick to what the core holds.
+  for (QCheckBox* box : {check1_, check2_, check3_})
+    connect(box, &QCheckBox::toggled, this, &MainWindow::Wake);
   connect(command9_, &QPushButton::clicked, this, Forward([this] { OpenDefinitionDialog(); }));
   connect(command10_, &QPushButton::clicked, this, Forward([&core] { core.StartHelp(); }));
   connect(command8_, &QPushButton::clicked, this, &MainWindow::ExitProgram);

@@ -13,20 +13,52 @@
 
 namespace quorva::ui {
 
+namespace {
+
+// The kernel keeps the current directory's path up to date through renames
+// of it and its ancestors, and marks it once it is removed. Reading it asks
+// no file system, so it never blocks. "" when it cannot be read.
+std::string KernelCurrentDirectory() {
+  std::string path(PATH_MAX, '\0');
+  const ssize_t length = ::readlink("/proc/self/cwd", path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return {};
+  path.resize(static_cast<std::size_t>(length));
+  return path;
+}
+
+}  // namespace
+
+struct MountedDrives::Moves {
+  std::atomic<std::uint64_t> asked{0};
+  std::mutex making;  // one move at a time, so that the last asked is the last made
+  // The kernel's name for the directory of the last move asked for, once
+  // made; "" before or when it failed. Its mutex is never held across a
+  // call that may block.
+  std::mutex nameMutex;
+  std::string madeAt;
+
+  std::string MadeAt() {
+    std::lock_guard lock(nameMutex);
+    return madeAt;
+  }
+  void Name(std::uint64_t move, std::string name) {
+    std::lock_guard lock(nameMutex);
+    if (move == asked) madeAt = std::move(name);
+  }
+};
+
 std::vector<Drive> DrivesAt(const std::vector<std::string>& mountPoints) {
   std::vector<Drive> drives;
   for (const std::string& point : mountPoints) drives.push_back({point, point});
   return drives;
 }
 
-struct MountedDrives::Moves {
-  std::atomic<std::uint64_t> asked{0};
-  std::mutex making;  // one move at a time, so that the last asked is the last made
-};
-
 MountedDrives::MountedDrives(const std::vector<std::string>& mountPoints)
-    : moves_(std::make_shared<Moves>()), drives_(DrivesAt(mountPoints)) {
-  const std::string start = ProcessDirectory();
+    : moves_(std::make_shared<Moves>()),
+      drives_(DrivesAt(mountPoints)),
+      madeCurrent_(ProcessDirectory()) {
+  moves_->madeAt = KernelCurrentDirectory();
+  const std::string& start = madeCurrent_;
   const std::string drive = DriveOf(drives_, start);
   if (!drive.empty()) current_[drive] = start;
 }
@@ -42,28 +74,34 @@ std::string MountedDrives::CurrentDirectoryOn(const std::string& driveRoot) {
 
 // The path is looked up before the turn to move comes, so that a slow
 // lookup holds back no later move; the move itself looks nothing up.
-bool MountedDrives::MoveTo(const std::string& path) {
+bool MountedDrives::MakeCurrent(const std::string& path) {
   const std::uint64_t move = ++moves_->asked;
+  moves_->Name(move, {});
   auto made = platform::LateCall<bool>::Start([path, move, moves = moves_] {
     const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     bool moved = true;
     {
       std::lock_guard lock(moves->making);
-      if (move == moves->asked) moved = ::fchdir(fd) == 0;
+      if (move == moves->asked) {
+        moved = ::fchdir(fd) == 0;
+        if (moved) moves->Name(move, KernelCurrentDirectory());
+      }
     }
     ::close(fd);
     return moved;
   });
-  return !made.WaitFor(platform::kAnswerBound) || made.Take();
+  const bool moved = !made.WaitFor(platform::kAnswerBound) || made.Take();
+  madeCurrent_ = moved ? path : std::string();
+  return moved;
 }
 
 bool MountedDrives::SetCurrentDrive(const std::string& driveRoot) {
-  return MoveTo(CurrentDirectoryOn(driveRoot));
+  return MakeCurrent(CurrentDirectoryOn(driveRoot));
 }
 
 bool MountedDrives::SetCurrentDirectory(const std::string& path) {
-  if (!MoveTo(path)) return false;
+  if (!MakeCurrent(path)) return false;
   const std::string drive = DriveOf(drives_, path);
   if (!drive.empty()) current_[drive] = path;
   return true;
@@ -72,6 +110,19 @@ bool MountedDrives::SetCurrentDirectory(const std::string& path) {
 void MountedDrives::DrivesChanged(const std::vector<Drive>& drives) {
   drives_ = drives;
   std::erase_if(current_, [&](const auto& kept) { return !HasDrive(drives_, kept.first); });
+}
+
+// Compared with the kernel's name at the move, not with path: a path
+// through a link names the directory the link led to. A move not made yet
+// tells nothing.
+std::optional<std::string> MountedDrives::CurrentDirectoryNow(const std::string& path) {
+  const std::string madeAt = moves_->MadeAt();
+  if (path.empty() || path != madeCurrent_ || madeAt.empty()) return std::nullopt;
+  std::string now = KernelCurrentDirectory();
+  if (now.empty()) return std::nullopt;
+  if (now == madeAt) return path;
+  if (now.ends_with(" (deleted)")) return std::string();
+  return now;
 }
 
 std::string MountedDrives::ProcessDirectory() {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,17 @@ class MountedDrives : public DriveSystem {
   bool SetCurrentDirectory(const std::string& path) override;
   std::string ProcessDirectory() override;
   void DrivesChanged(const std::vector<Drive>& drives) override;
+  std::optional<std::string> CurrentDirectoryNow(const std::string& path) override;
 
  private:
-  bool MoveTo(const std::string& path);
+  bool MakeCurrent(const std::string& path);
 
   struct Moves;
   std::shared_ptr<Moves> moves_;
   std::vector<Drive> drives_;
+  // The path the process was last asked to move to ("" when that failed);
+  // the kernel's name for it once the move is made is in moves_.
+  std::string madeCurrent_;
   std::map<std::string, std::string> current_;  // drive root -> its current directory
 };
 

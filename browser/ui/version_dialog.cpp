@@ -50,6 +50,7 @@ void VersionDialog::BuildControls() {
   picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture1->setPixmap(platform::ProgramIconPixmap());
   picture1->setAutoFillBackground(true);
+  picture1->setAccessibleName(u"QuorvaExplorer のアイコン"_qs);
   platform::SetColour(picture1, QPalette::Window, kLightGrey);
 
   auto* label1 = MakeLabel(this, u"Label1"_qs, u"QuorvaExplorer "_qs,
@@ -64,7 +65,10 @@ void VersionDialog::BuildControls() {
   command1_ = new QPushButton(u"OK !"_qs, this);
   command1_->setObjectName(u"Command1"_qs);
   command1_->setGeometry(TwipsRect(1200, 1320, 1455, 495));
-  command1_->setAutoDefault(false);  // neither Enter nor Esc presses it
+  // Enter presses it while it has the focus, as Space does. In a window
+  // that is no QDialog it is never the default button, so Enter elsewhere
+  // and Esc press nothing.
+  command1_->setAutoDefault(true);
   connect(command1_, &QPushButton::clicked, this, [this] {
     close();
     browser_.CloseVersionDialog();

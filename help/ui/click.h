@@ -1,4 +1,5 @@
 #pragma once
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -10,6 +11,14 @@ inline bool EndsClick(QMouseEvent* release, const QWidget* control) {
   release->accept();
   return release->button() == Qt::LeftButton &&
          control->rect().contains(release->position().toPoint());
+}
+
+// The keys that click a control that has the focus: Enter or Space, alone
+// and not repeated.
+inline bool ClicksFocused(const QKeyEvent* event) {
+  const int key = event->key();
+  return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+         !event->isAutoRepeat() && !(event->modifiers() & ~Qt::KeypadModifier);
 }
 
 }  // namespace quorva::help

@@ -12,6 +12,7 @@
 #include "help/ui/help_layout.h"
 #include "help/ui/line_control.h"
 #include "help/ui/viewer_icon.h"
+#include "platform/widgets/accessible_role.h"
 #include "platform/widgets/colours.h"
 #include "platform/x11/x11_stacking.h"
 
@@ -53,8 +54,13 @@ HelpWindow::HelpWindow(TopmostPlacement* placement)
   BuildMenus();
   QWidget* inside = BuildContainer();
   page_ = BuildPageArea(inside);
+  SetTabOrder();
   Bind();
   Apply(StartView());
+  // The frame goes to the first position, as for the browser's windows. A
+  // resize after the move would make it the client area's place instead,
+  // so the fixed size is settled first.
+  layout()->activate();
   move(platform::TwipsPoint(kFirstLeft, kFirstTop));
   container_->setFocus();
 }
@@ -70,6 +76,9 @@ QWidget* HelpWindow::BuildContainer() {
   container_->setFixedSize(platform::TwipsToPixels(kClientWidth),
                            platform::TwipsToPixels(kClientHeight));
   container_->setFocusPolicy(Qt::StrongFocus);
+  // The focus comes back here after every button: a screen reader then
+  // names the page shown (see Apply).
+  platform::SetAccessibleRole(container_, QAccessible::Pane);
   setCentralWidget(container_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing
   auto* inside = new QWidget(container_);
@@ -77,6 +86,7 @@ QWidget* HelpWindow::BuildContainer() {
   new LineControl(inside, "Line1", kButtonBarLine.Pixels(),
                   platform::ToQColor(kWindowText, palette()));
   title_ = new TextLabel(inside, "Main_Logo", kTitle.Pixels(), TitleFont());
+  title_->SetKind(TextLabel::Kind::Heading);
   BuildButtons(inside);
   auto* scrollBar = new QScrollBar(Qt::Vertical, inside);
   scrollBar->setObjectName("VScroll1");
@@ -112,7 +122,25 @@ void HelpWindow::BuildButtons(QWidget* container) {
     *b.button = new QPushButton(b.caption, container);
     (*b.button)->setObjectName(b.name);
     (*b.button)->setGeometry(TwipsBox{left, 0, 975, 290}.Pixels());
+    // Enter presses the focused button, as Space does; the window is no
+    // QDialog, so none is ever the default button.
+    (*b.button)->setAutoDefault(true);
     left += 960;
+  }
+}
+
+// Tab goes from the button bar down the links of the page as they stand,
+// each pop-up box right after the link that opens it.
+void HelpWindow::SetTabOrder() {
+  QWidget* before = next_;
+  const auto then = [&before](QWidget* w) {
+    setTabOrder(before, w);
+    before = w;
+  };
+  for (int i = 0; i < kLinkCount; ++i) {
+    then(page_.links[i]);
+    if (Link(i) == Link::label3) then(page_.reqBox);
+    if (Link(i) == Link::Label16) then(page_.envBox);
   }
 }
 
@@ -162,6 +190,13 @@ void HelpWindow::FocusContainer() {
   container_->setFocus();
 }
 
+// A control that the tick hides while it has the focus (a link followed
+// from the keyboard, a box that closes) hands it to the container, which
+// names the page, as a button does; Qt would hand it to the next control.
+void HelpWindow::KeepFocusOff(QWidget* control, bool shown) {
+  if (!shown && focusWidget() == control) FocusContainer();
+}
+
 void HelpWindow::Tick() {
   Apply(HelpTick(state_, *placement_));
 }
@@ -169,7 +204,10 @@ void HelpWindow::Tick() {
 void HelpWindow::Apply(const HelpView& v) {
   const HelpView* old = shown_ ? &*shown_ : nullptr;
   const auto changed = [&](auto member) { return !old || old->*member != v.*member; };
-  if (changed(&HelpView::title)) title_->SetText(Q(v.title));
+  if (changed(&HelpView::title)) {
+    title_->SetText(Q(v.title));
+    container_->setAccessibleName(Q(v.title).trimmed());
+  }
   if (changed(&HelpView::titleColour)) {
     title_->SetColour(platform::ToQColor(v.titleColour, palette()));
   }
@@ -178,6 +216,7 @@ void HelpWindow::Apply(const HelpView& v) {
   if (changed(&HelpView::redOverlay)) page_.red->SetText(Q(v.redOverlay));
   for (int i = 0; i < kLinkCount; ++i) {
     if (old && old->linkShown[i] == v.linkShown[i]) continue;
+    KeepFocusOff(page_.links[i], v.linkShown[i]);
     page_.links[i]->setVisible(v.linkShown[i]);
     page_.underlines[i]->setVisible(v.linkShown[i]);
   }
@@ -186,10 +225,12 @@ void HelpWindow::Apply(const HelpView& v) {
   if (changed(&HelpView::prevEnabled)) prev_->setEnabled(v.prevEnabled);
   if (changed(&HelpView::nextEnabled)) next_->setEnabled(v.nextEnabled);
   if (changed(&HelpView::reqBoxShown)) {
+    KeepFocusOff(page_.reqBox, v.reqBoxShown);
     page_.reqBox->setVisible(v.reqBoxShown);
     page_.reqShadow->setVisible(v.reqBoxShown);
   }
   if (changed(&HelpView::envBoxShown)) {
+    KeepFocusOff(page_.envBox, v.envBoxShown);
     page_.envBox->setVisible(v.envBoxShown);
     page_.envShadow->setVisible(v.envBoxShown);
   }

@@ -9,8 +9,8 @@
 
 #include "help/core/help_state.h"
 #include "help/core/help_view.h"
-#include "help/ui/page_area.h"
 #include "help/core/topmost.h"
+#include "help/ui/page_area.h"
 
 class QFrame;
 class QPushButton;
@@ -30,9 +30,11 @@ class HelpWindow : public QMainWindow {
   void BuildMenus();
   QWidget* BuildContainer();
   void BuildButtons(QWidget* container);
+  void SetTabOrder();
   void Bind();
   void Apply(const HelpView& view);
   void FocusContainer();
+  void KeepFocusOff(QWidget* control, bool shown);
 
   HelpState state_;
   std::unique_ptr<TopmostPlacement> ownPlacement_;

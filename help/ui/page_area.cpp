@@ -4,6 +4,7 @@
 #include "help/core/page_table.h"
 #include "help/ui/help_layout.h"
 #include "platform/pictures/program_icon.h"
+#include "platform/widgets/accessible_role.h"
 #include "platform/widgets/colours.h"
 
 namespace quorva::help {
@@ -116,6 +117,7 @@ TextLabel* Label(QWidget* parent, const char* name, const TwipsBox& box, const Q
 
 void AddLink(PageArea& page, QWidget* parent, const LinkSpec& spec) {
   TextLabel* link = Label(parent, spec.name, spec.box, TextFont(), spec.caption, kGreen);
+  link->SetKind(TextLabel::Kind::Link);
   link->setCursor(Qt::PointingHandCursor);
   if (spec.opaque) link->SetBackground(Colour(kWhite));
   const int i = static_cast<int>(spec.link);
@@ -129,9 +131,26 @@ PictureBox* Shadow(QWidget* parent, const char* name, const TwipsBox& box) {
   return new PictureBox(parent, name, shadow.Pixels(), Colour(kShadowGrey));
 }
 
-PictureBox* Box(QWidget* parent, const char* name, const TwipsBox& box) {
-  return new PictureBox(parent, name, box.Pixels(), Colour(kWindowBackground),
-                        PictureBox::Border::Flat);
+// A pop-up box: a note named by its heading, which Tab reaches while it is
+// open, so that the keyboard can read it and close it as a click does.
+PictureBox* Box(QWidget* parent, const char* name, const TwipsBox& box, const QString& heading) {
+  auto* note = new PictureBox(parent, name, box.Pixels(), Colour(kWindowBackground),
+                              PictureBox::Border::Flat);
+  platform::SetAccessibleRole(note, QAccessible::Note);
+  note->setAccessibleName(heading);
+  note->setFocusPolicy(Qt::TabFocus);
+  return note;
+}
+
+TextLabel* Heading(QWidget* parent, const char* name, const TwipsBox& box, const QString& text) {
+  TextLabel* heading = Label(parent, name, box, HeadingFont(), text);
+  heading->SetKind(TextLabel::Kind::Heading);
+  return heading;
+}
+
+TextLabel* Layer(TextLabel* label) {
+  label->SetKind(TextLabel::Kind::Layer);
+  return label;
 }
 
 PictureBox* LogoBox(QWidget* parent) {
@@ -148,8 +167,8 @@ PageArea BuildPageArea(QWidget* parent) {
   PageArea page{};
   page.area = new PictureBox(parent, "Picture1", kPageArea.Pixels(), Colour(kWindowBackground));
   QWidget* area = page.area;
-  page.red = Label(area, "Label6", kBody, TextFont(), "", kRed);
-  page.blue = Label(area, "Label5", kBody, TextFont(), "", kBlue);
+  page.red = Layer(Label(area, "Label6", kBody, TextFont(), "", kRed));
+  page.blue = Layer(Label(area, "Label5", kBody, TextFont(), "", kBlue));
   page.body = Label(area, "Label2(0)", kBody, TextFont(), "");
   new LineControl(area, "Line2", kPageTopLine.Pixels(), Colour(kWindowText));
   for (int i = 0; i < kLinkCount; ++i) {
@@ -158,20 +177,25 @@ PageArea BuildPageArea(QWidget* parent) {
     }
     AddLink(page, area, kLinks[i]);
   }
+  // The link inside page 3's text is read in its place in the text too.
+  page.body->SetLayers({page.blue, page.red, page.links[int(Link::Label8)]});
   page.reqShadow = Shadow(area, "Picture2(1)", kReqBox);
-  page.reqBox = Box(area, "Picture2(0)", kReqBox);
+  page.reqBox = Box(area, "Picture2(0)", kReqBox, "動作条件");
   page.reqLabels = {
       Label(page.reqBox, "Label7", kReqText, LargeFont(), QString::fromStdString(ReqBoxText())),
-      Label(page.reqBox, "nanka", kReqNote, LargeFont(true), kReqBoxNote, kRed),
-      Label(page.reqBox, "Label17", kReqHeading, HeadingFont(), "動作条件"),
+      Layer(Label(page.reqBox, "nanka", kReqNote, LargeFont(true), kReqBoxNote, kRed)),
+      Heading(page.reqBox, "Label17", kReqHeading, "動作条件"),
   };
+  page.reqLabels[0]->SetLayers({page.reqLabels[1]});
+  page.reqBox->setAccessibleDescription(page.reqLabels[0]->ReadingText().simplified());
   page.logo = LogoBox(area);
   page.envShadow = Shadow(area, "Picture3", kEnvBox);
-  page.envBox = Box(area, "Picture4", kEnvBox);
+  page.envBox = Box(area, "Picture4", kEnvBox, "開発環境");
   page.envLabels = {
-      Label(page.envBox, "Label14", kEnvHeading, HeadingFont(), "開発環境"),
+      Heading(page.envBox, "Label14", kEnvHeading, "開発環境"),
       Label(page.envBox, "Label15", kEnvText, TextFont(), QString::fromStdString(EnvBoxText())),
   };
+  page.envBox->setAccessibleDescription(page.envLabels[1]->ReadingText().simplified());
   return page;
 }
 

@@ -1,6 +1,9 @@
 #include "help/ui/picture_box.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
 #include "help/ui/click.h"
 
 namespace quorva::help {
@@ -28,7 +31,14 @@ void PictureBox::SetPicture(const QPixmap& picture) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
-  if (!picture_.isNull()) QPainter(this).drawPixmap(contentsRect().topLeft(), picture_);
+  QPainter p(this);
+  if (!picture_.isNull()) p.drawPixmap(contentsRect().topLeft(), picture_);
+  if (hasFocus()) {  // only Tab brings the focus here
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = contentsRect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+  }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -37,6 +47,14 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   if (EndsClick(event, this)) emit clicked();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  if (ClicksFocused(event)) {
+    emit clicked();
+    return;
+  }
+  QFrame::keyPressEvent(event);
 }
 
 }  // namespace quorva::help

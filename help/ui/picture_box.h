@@ -1,7 +1,8 @@
 #pragma once
 // A picture box of the help window: a filled container with no border or a
 // flat one-pixel border, an optional picture at its top-left corner, and a
-// click over its whole rectangle.
+// click over its whole rectangle. One that Tab may reach is clicked by Enter
+// or Space too.
 
 #include <QFrame>
 #include <QPixmap>
@@ -24,6 +25,7 @@ class PictureBox : public QFrame {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPixmap picture_;

@@ -1,12 +1,20 @@
 #include "help/ui/text_label.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
 #include "help/ui/click.h"
+#include "help/ui/label_reading.h"
+#include "help/ui/text_label_accessible.h"
 
 namespace quorva::help {
 
 TextLabel::TextLabel(QWidget* parent, const QString& name, const QRect& rect, const QFont& font)
     : QWidget(parent), colour_(palette().color(QPalette::ButtonText)) {
+  InstallTextLabelAccessible();
   setObjectName(name);
   setGeometry(rect);
   setFont(font);
@@ -17,6 +25,10 @@ void TextLabel::SetText(const QString& text) {
   text_ = text;
   layout_.reset();
   update();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 void TextLabel::SetColour(const QColor& colour) {
@@ -30,14 +42,35 @@ void TextLabel::SetBackground(const QColor& colour) {
   update();
 }
 
+void TextLabel::SetKind(Kind kind) {
+  kind_ = kind;
+  // Only the keyboard moves the focus to a link: a click follows it and
+  // leaves the focus where it was, so a mouse user sees no focus frame.
+  setFocusPolicy(kind == Kind::Link ? Qt::TabFocus : Qt::NoFocus);
+}
+
+const LabelLayout& TextLabel::Layout() const {
+  if (!layout_) layout_ = LayOutLabel(text_, font(), width());
+  return *layout_;
+}
+
+QString TextLabel::ReadingText() const {
+  return help::ReadingText(*this, layers_);
+}
+
 void TextLabel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (background_) p.fillRect(rect(), *background_);
-  if (!layout_) layout_ = LayOutLabel(text_, font(), width());
   p.setPen(colour_);
   // Each character at its own place, so the drawing is the layout exactly.
-  for (const PlacedChar& c : layout_->chars) {
-    if (!c.blank) p.drawText(layout_->Baseline(c), c.text);
+  const LabelLayout& layout = Layout();
+  for (const PlacedChar& c : layout.chars) {
+    if (!c.blank) p.drawText(layout.Baseline(c), c.text);
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
   }
 }
 
@@ -47,6 +80,14 @@ void TextLabel::mousePressEvent(QMouseEvent* event) {
 
 void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (EndsClick(event, this)) emit clicked();
+}
+
+void TextLabel::keyPressEvent(QKeyEvent* event) {
+  if (kind_ == Kind::Link && ClicksFocused(event)) {
+    emit clicked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace quorva::help

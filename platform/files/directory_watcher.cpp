@@ -5,6 +5,7 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -83,21 +84,33 @@ void DirectoryWatcher::EndHold() {
   TakeEvents();
 }
 
+// Nothing tells a directory that one above it moved: each of those is
+// watched for its own move. Added to what a watch of the same directory
+// (through a link) already asks.
 void DirectoryWatcher::WatchPath() {
-  if (watch_ >= 0) ::inotify_rm_watch(fd_, watch_);
-  watch_ = -1;
-  adding_ = LateCall<int>::Start(
+  if (watches_.own >= 0) ::inotify_rm_watch(fd_, watches_.own);
+  for (const int above : watches_.above) ::inotify_rm_watch(fd_, above);
+  watches_ = {};
+  adding_ = LateCall<Watches>::Start(
       [fd = fd_, path = path_] {
-        return ::inotify_add_watch(fd, path.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
+        Watches watches;
+        watches.own = ::inotify_add_watch(fd, path.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
+        for (auto end = path.rfind('/'); end != std::string::npos && end > 0;
+             end = path.rfind('/', end - 1)) {
+          const int above = ::inotify_add_watch(fd, path.substr(0, end).c_str(),
+                                                IN_MOVE_SELF | IN_ONLYDIR | IN_MASK_ADD);
+          if (above >= 0) watches.above.push_back(above);
+        }
+        return watches;
       },
       wake_);
   if (adding_.WaitFor(kAnswerBound)) TakeWatch();
 }
 
-// Only the watch asked for last is taken: one that comes after another
-// directory was asked for names a descriptor whose events are passed over.
+// Only the watches asked for last are taken: those that come after another
+// directory was asked for name descriptors whose events are passed over.
 void DirectoryWatcher::TakeWatch() {
-  if (adding_.Ready()) watch_ = adding_.Take();
+  if (adding_.Ready()) watches_ = adding_.Take();
 }
 
 bool DirectoryWatcher::TakeEvents() {
@@ -109,8 +122,11 @@ bool DirectoryWatcher::TakeEvents() {
   while ((length = ::read(fd_, buffer.data(), buffer.size())) > 0) {
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-      relevant = relevant || Relevant(*event, watch_);
-      lost = lost || (event->wd == watch_ && (event->mask & kLostEvents));
+      relevant =
+          relevant || Relevant(*event, watches_.own) ||
+          ((event->mask & IN_MOVE_SELF) && std::find(watches_.above.begin(), watches_.above.end(),
+                                                     event->wd) != watches_.above.end());
+      lost = lost || (event->wd == watches_.own && (event->mask & kLostEvents));
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }

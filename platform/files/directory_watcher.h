@@ -1,15 +1,17 @@
 #pragma once
-// Tells when names are created, removed or renamed in one directory. Uses
-// inotify on the raw path, so a directory whose name is not UTF-8 is watched
-// too. A directory that keeps changing is reported at a pace (RereadPacing):
-// a change that comes too soon after the last report is held, with the
-// kernel queueing what follows, and reported when its time comes. Adding a
-// watch looks the path up, which a slow disk may answer late: the watch is
-// added on a worker, waited for up to the bound, and taken when it comes
+// Tells when names are created, removed or renamed in one directory, and
+// when it or a directory above it is renamed or moved. Uses inotify on the
+// raw path, so a directory whose name is not UTF-8 is watched too. A
+// directory that keeps changing is reported at a pace (RereadPacing): a
+// change that comes too soon after the last report is held, with the kernel
+// queueing what follows, and reported when its time comes. Adding a watch
+// looks the path up, which a slow disk may answer late: the watches are
+// added on a worker, waited for up to the bound, and taken when they come
 // unless another directory is watched by then.
 
 #include <QObject>
 #include <string>
+#include <vector>
 
 #include "platform/files/late_call.h"
 #include "platform/files/reread_pacing.h"
@@ -47,8 +49,14 @@ class DirectoryWatcher : public QObject {
 
   std::string path_;
   int fd_ = -1;
-  int watch_ = -1;
-  LateCall<int> adding_;  // the watch of path_ being added
+  // The watches of a directory: its own, and those of the directories
+  // above it, for their moves.
+  struct Watches {
+    int own = -1;
+    std::vector<int> above;
+  };
+  Watches watches_;
+  LateCall<Watches> adding_;  // the watches of path_ being added
   Wakeup wake_;
   QSocketNotifier* notifier_ = nullptr;
   QTimer* hold_ = nullptr;

@@ -7,18 +7,13 @@
 #include <cerrno>
 #include <random>
 
+#include "platform/files/path_parts.h"
 #include "platform/files/regular_file.h"
 
 namespace quorva::platform {
 namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel allows in one path
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // Whether the user may make a new file in the folder that holds path.
 bool MayMakeBeside(const std::string& path) {

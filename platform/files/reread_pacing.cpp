@@ -6,8 +6,6 @@ namespace quorva::platform {
 
 namespace {
 
-// Often enough that the page follows a busy directory without visible lag.
-constexpr RereadPacing::Clock::duration kShortestPeriod = std::chrono::milliseconds(250);
 // A reread in every fourth of the time at most.
 constexpr int kCostShare = 4;
 
@@ -25,7 +23,7 @@ void RereadPacing::Forget() {
 
 RereadPacing::Clock::time_point RereadPacing::NextAllowed() const {
   if (!reread_) return Clock::time_point::min();
-  return start_ + std::max(kShortestPeriod, kCostShare * cost_);
+  return start_ + std::min(std::max(shortestPeriod_, kCostShare * cost_), longestPeriod_);
 }
 
 }  // namespace quorva::platform

@@ -1,9 +1,10 @@
 #pragma once
-// When a watched directory may be read again. The first change in a quiet
-// directory is read at once; while changes keep coming, rereads start at
-// most every 250 ms, and further apart for a directory whose reread takes
-// long, so that rereading keeps to about a quarter of a core. Plain C++:
-// the times are given, so tests need no clock.
+// When a watched directory, or the mount table, may be read again. The
+// first change in a quiet time is read at once; while changes keep coming,
+// rereads start at most once a shortest period (250 ms unless told), and
+// further apart where a reread takes long, so that rereading keeps to about
+// a quarter of a core, up to a longest period where one is given. Plain
+// C++: the times are given, so tests need no clock.
 
 #include <chrono>
 
@@ -13,6 +14,12 @@ class RereadPacing {
  public:
   using Clock = std::chrono::steady_clock;
 
+  // 250 ms is often enough that the page follows a busy directory without
+  // visible lag.
+  explicit RereadPacing(Clock::duration shortestPeriod = std::chrono::milliseconds(250),
+                        Clock::duration longestPeriod = Clock::duration::max())
+      : shortestPeriod_(shortestPeriod), longestPeriod_(longestPeriod) {}
+
   // A reread started at start and took cost.
   void Reread(Clock::time_point start, Clock::duration cost);
   // Another directory is watched: its first change is read at once.
@@ -21,6 +28,8 @@ class RereadPacing {
   Clock::time_point NextAllowed() const;
 
  private:
+  Clock::duration shortestPeriod_;
+  Clock::duration longestPeriod_;
   bool reread_ = false;
   Clock::time_point start_;
   Clock::duration cost_{};

@@ -41,27 +41,68 @@ bool QtWouldDecode(const Layout& layout) {
   return limit == 0 || bytes <= limit;
 }
 
+// What a bitmap's headers say of its pixels: the info headers of 40 bytes
+// and more, or the old core header of 12.
+struct Header {
+  std::uint32_t size = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;  // negative for rows stored top down
+  std::uint32_t planes = 0;
+  std::uint32_t bits = 0;
+  std::uint32_t compression = 0;
+  std::uint64_t dataOffset = 0;
+};
+
+std::optional<Header> ReadHeader(int fd) {
+  unsigned char h[54] = {};
+  const ssize_t got = ::pread(fd, h, sizeof h, 0);
+  if (got < 26 || h[0] != 'B' || h[1] != 'M') return {};
+  Header header;
+  header.size = Little(h + 14, 4);
+  header.dataOffset = Little(h + 10, 4);
+  if (header.size == 12) {
+    header.width = std::int16_t(Little(h + 18, 2));
+    header.height = std::int16_t(Little(h + 20, 2));
+    header.planes = Little(h + 22, 2);
+    header.bits = Little(h + 24, 2);
+    return header;
+  }
+  if (got < ssize_t(sizeof h) || header.size < 40) return {};
+  header.width = std::int32_t(Little(h + 18, 4));
+  header.height = std::int32_t(Little(h + 22, 4));
+  header.planes = Little(h + 26, 2);
+  header.bits = Little(h + 28, 2);
+  header.compression = Little(h + 30, 4);
+  return header;
+}
+
+// Bytes of a row of pixels, rows padded to 4 bytes.
+std::uint64_t Stride(std::uint32_t width, std::uint32_t bits) {
+  return (std::uint64_t(width) * bits + 31) / 32 * 4;
+}
+
+std::uint32_t Rows(std::int32_t height) {
+  return height < 0 ? std::uint32_t(0) - std::uint32_t(height) : std::uint32_t(height);
+}
+
 // Only the plain kinds: uncompressed, 24 bits, or 32 bits with the basic
 // header (a later header may give the fourth byte as alpha). Qt scales a
 // picture of a palette by sampling, not by averaging, so those stay with Qt.
 std::optional<Layout> ReadLayout(int fd) {
-  unsigned char h[54];
-  if (::pread(fd, h, sizeof h, 0) != ssize_t(sizeof h) || h[0] != 'B' || h[1] != 'M') return {};
-  const std::uint32_t headerSize = Little(h + 14, 4);
-  const auto width = std::int32_t(Little(h + 18, 4));
-  const auto height = std::int32_t(Little(h + 22, 4));
-  Layout layout;
-  layout.bits = int(Little(h + 28, 2));
-  const bool knownHeader = headerSize == 40 || headerSize == 108 || headerSize == 124;
-  const bool knownBits = layout.bits == 24 || (layout.bits == 32 && headerSize == 40);
-  if (!knownHeader || !knownBits || Little(h + 26, 2) != 1 || Little(h + 30, 4) != 0 ||
-      width <= 0 || height == 0 || height == INT32_MIN)
+  const std::optional<Header> h = ReadHeader(fd);
+  if (!h) return {};
+  const bool knownHeader = h->size == 40 || h->size == 108 || h->size == 124;
+  const bool knownBits = h->bits == 24 || (h->bits == 32 && h->size == 40);
+  if (!knownHeader || !knownBits || h->planes != 1 || h->compression != 0 || h->width <= 0 ||
+      h->height == 0 || h->height == INT32_MIN)
     return {};
-  layout.dataOffset = Little(h + 10, 4);
-  layout.width = std::uint32_t(width);
-  layout.height = std::uint32_t(height < 0 ? -height : height);
-  layout.bottomUp = height > 0;
-  layout.stride = (std::uint64_t(layout.width) * std::uint64_t(layout.bits) + 31) / 32 * 4;
+  Layout layout;
+  layout.bits = int(h->bits);
+  layout.dataOffset = h->dataOffset;
+  layout.width = std::uint32_t(h->width);
+  layout.height = Rows(h->height);
+  layout.bottomUp = h->height > 0;
+  layout.stride = Stride(layout.width, h->bits);
   return layout;
 }
 
@@ -142,7 +183,6 @@ class Reducer {
     }
   }
 
-  // The rows not added (a cut file) are black.
   QImage Take() {
     while (row_ < height_) Finish();
     return std::move(image_);
@@ -187,32 +227,21 @@ class Reducer {
   QImage image_;
 };
 
-// The rows the file holds whole; a cut file lacks the rest, which are
-// black, as in a whole decode.
-std::uint64_t RowsPresent(int fd, const Layout& layout) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || std::uint64_t(info.st_size) < layout.dataOffset) return 0;
-  return std::min<std::uint64_t>(layout.height,
-                                 (std::uint64_t(info.st_size) - layout.dataOffset) / layout.stride);
-}
-
 // Reads bands of about 2 MiB of rows. A bitmap stored bottom up is read
-// from its end, so the rows still come from the top down.
+// from its end, so the rows still come from the top down. A file cut while
+// it is read gives a null image.
 QImage Reduce(int fd, const Layout& layout, QSize size) {
   Reducer reducer(layout, size);
-  const std::uint64_t present = RowsPresent(fd, layout);
-  const std::uint64_t first = layout.bottomUp ? layout.height - present : 0;
-  const std::uint64_t end = first + present;
-  const std::uint64_t bandRows = std::max<std::uint64_t>(1, (std::uint64_t{2} << 20) / layout.stride);
-  std::vector<unsigned char> band(std::min(bandRows, std::max<std::uint64_t>(present, 1)) *
-                                  layout.stride);
-  for (std::uint64_t top = first; top < end; top += bandRows) {
-    const std::uint64_t rows = std::min(bandRows, end - top);
+  const std::uint64_t bandRows =
+      std::max<std::uint64_t>(1, (std::uint64_t{2} << 20) / layout.stride);
+  std::vector<unsigned char> band(std::min<std::uint64_t>(bandRows, layout.height) * layout.stride);
+  for (std::uint64_t top = 0; top < layout.height; top += bandRows) {
+    const std::uint64_t rows = std::min<std::uint64_t>(bandRows, layout.height - top);
     const std::uint64_t fileRow = layout.bottomUp ? layout.height - top - rows : top;
     const std::size_t want = rows * layout.stride;
     if (::pread(fd, band.data(), want, off_t(layout.dataOffset + fileRow * layout.stride)) !=
         ssize_t(want))
-      break;  // cut while being read: what is missing stays black
+      return {};
     for (std::uint64_t r = 0; r < rows; ++r) {
       const std::uint64_t inBand = layout.bottomUp ? rows - 1 - r : r;
       reducer.AddRow(std::uint32_t(top + r), band.data() + inBand * layout.stride);
@@ -222,6 +251,22 @@ QImage Reduce(int fd, const Layout& layout, QSize size) {
 }
 
 }  // namespace
+
+bool BitmapPixelsMissing(int fd) {
+  const std::optional<Header> h = ReadHeader(fd);
+  // Compressed pixels have no size to tell beforehand; Qt judges those.
+  const bool uncompressed =
+      h && (h->compression == 0 || h->compression == 3 || h->compression == 6);
+  const bool knownBits = h && (h->bits == 1 || h->bits == 4 || h->bits == 8 || h->bits == 16 ||
+                               h->bits == 24 || h->bits == 32);
+  if (!uncompressed || !knownBits || h->width <= 0 || h->height == 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return false;
+  const auto size = std::uint64_t(info.st_size);
+  // Divided rather than multiplied, which a huge claim would overflow.
+  return size < h->dataOffset ||
+         (size - h->dataOffset) / Stride(std::uint32_t(h->width), h->bits) < Rows(h->height);
+}
 
 QImage ReduceBitmap(int fd, QSize box) {
   if (!box.isValid() || box.isEmpty()) return {};

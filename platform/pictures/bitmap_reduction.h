@@ -14,7 +14,13 @@ namespace quorva::platform {
 // decode would be). A null image when the file is not a bitmap of a kind
 // this reads (compressed, bit fields, alpha, a palette, an old header), is
 // not larger than the box, or is one Qt would refuse to decode whole; the
-// caller then decodes it as before. Reads with pread: the file offset stays.
+// caller then decodes it as before. Null too for a bitmap whose pixels are
+// not all there. Reads with pread: the file offset stays.
 QImage ReduceBitmap(int fd, QSize box);
+
+// Whether the file on fd is an uncompressed bitmap that ends before the
+// last row of pixels its headers promise (a blank one has none at all). Qt
+// would show what is missing as black; such a picture is damaged.
+bool BitmapPixelsMissing(int fd);
 
 }  // namespace quorva::platform

@@ -20,6 +20,7 @@ QImage LoadPicture(const std::string& path, QSize box) {
     ::close(fd);
     return {};
   }
+  if (BitmapPixelsMissing(fd)) return {};
   // Qt decodes a bitmap whole before scaling it; a large one is read down
   // to the box's size by our own reduction instead.
   if (QImage reduced = ReduceBitmap(fd, box); !reduced.isNull()) return reduced;

@@ -1,6 +1,7 @@
 #pragma once
-// The start of both programs. Neither reads its command line, Qt's own
-// options included, and a window system that cannot be reached ends the
+// The start of both programs. Qt is given none of the command line, its own
+// options included (--help and --version are answered before: see
+// help_and_version.h), and a window system that cannot be reached ends the
 // program with one line on stderr and status 1, not with Qt's abort.
 
 #include <QApplication>

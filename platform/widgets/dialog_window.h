@@ -1,6 +1,7 @@
 #pragma once
 // What the browser's small dialogs share: a fixed-size window of their own
-// with the program's icon and no task-bar entry, discarded when closed.
+// with the program's icon and no task-bar entry, discarded when closed, and
+// told to a screen reader as a dialog.
 
 #include <QColor>
 #include <QPalette>

@@ -29,6 +29,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   xcb_atom_t wmState = XCB_ATOM_NONE;
   xcb_atom_t above = XCB_ATOM_NONE;
   xcb_atom_t fullscreen = XCB_ATOM_NONE;
+  xcb_atom_t demandsAttention = XCB_ATOM_NONE;
   xcb_atom_t stackingList = XCB_ATOM_NONE;
 
   xcb_window_t watched = XCB_WINDOW_NONE;  // the X window the fields below describe
@@ -39,6 +40,9 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   std::vector<std::uint32_t> lastStacking;  // the root's list, bottom to top, as last read
   bool covered = false;                     // another window lies over ours
   Clock::time_point lastLift{};
+  // A lift made and not yet seen granted, and the order it was made in.
+  bool liftUnanswered = false;
+  std::vector<std::uint32_t> liftedFrom;
   bool keepingTop = false;  // the last placement was "keep topmost"
   std::function<void()> onChange;
 
@@ -47,6 +51,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     wmState = InternAtom(x11->connection, "_NET_WM_STATE");
     above = InternAtom(x11->connection, "_NET_WM_STATE_ABOVE");
     fullscreen = InternAtom(x11->connection, "_NET_WM_STATE_FULLSCREEN");
+    demandsAttention = InternAtom(x11->connection, "_NET_WM_STATE_DEMANDS_ATTENTION");
     stackingList = InternAtom(x11->connection, "_NET_CLIENT_LIST_STACKING");
     WatchRootProperties(*x11);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -94,6 +99,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     stackingChanged = true;
     lastStacking.clear();
     covered = false;
+    liftUnanswered = false;
   }
 
   void Place(bool wantAbove) {
@@ -103,10 +109,24 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
       const auto states = ReadList(x11->connection, id, wmState, XCB_ATOM_ATOM);
       isAbove = std::find(states.begin(), states.end(), above) != states.end();
       stateKnown = true;
+      if (liftUnanswered &&
+          std::find(states.begin(), states.end(), demandsAttention) != states.end())
+        TakeBackRefusedLift(id);
     }
     if (isAbove == wantAbove || asked == wantAbove) return;
     SendNetWmState(*x11, id, above, wantAbove);
     asked = wantAbove;
+  }
+
+  // A window manager that lets only the active program restack its windows
+  // refuses a lift over it, and flags our task-bar entry instead as asking
+  // for attention; the flag would stay, renewed by each lift. It is taken
+  // back, and the same order of windows is not lifted over again.
+  void TakeBackRefusedLift(xcb_window_t id) {
+    SendNetWmState(*x11, id, demandsAttention, false);
+    liftUnanswered = false;
+    lastStacking = std::move(liftedFrom);
+    covered = false;
   }
 
   // Raises the window, without activating it, when another window came
@@ -122,6 +142,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
       if (stacking != lastStacking) {
         covered = CoveredIn(stacking, id);
         lastStacking = std::move(stacking);
+        liftUnanswered = liftUnanswered && covered;  // on top now: granted
       }
     }
     if (!covered) return;
@@ -132,6 +153,8 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     xcb_flush(x11->connection);
     lastLift = now;
     covered = false;
+    liftUnanswered = true;
+    liftedFrom = std::move(lastStacking);
     lastStacking.clear();  // the order after it is judged afresh
   }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -45,6 +46,9 @@ struct FakeDrives : DriveSystem {
   std::vector<Drive> drives{{"/", "/"}};
   std::map<std::string, std::string> kept;  // drive root -> its current directory
   std::string processDirectory = "/";
+  // Where the kernel says the current directory stands now; by default it
+  // cannot tell.
+  std::optional<std::string> currentNow;
   std::vector<std::string> calls;
 
   std::vector<Drive> ListDrives() override { return drives; }
@@ -61,6 +65,7 @@ struct FakeDrives : DriveSystem {
     return true;
   }
   std::string ProcessDirectory() override { return processDirectory; }
+  std::optional<std::string> CurrentDirectoryNow(const std::string&) override { return currentNow; }
   void DrivesChanged(const std::vector<Drive>&) override { calls.push_back("drives"); }
 };
 
@@ -104,6 +109,13 @@ class BrowserFixture {
   }
 
   Browser& Start() { return Start(root.path()); }
+  // Starts on n files and runs the first tick.
+  Browser& StartOn(int n) {
+    AddFiles(n);
+    Start();
+    Ticks(1);
+    return *browser;
+  }
   Browser& Start(const std::string& programDirectory) {
     browser = std::make_unique<Browser>(Services{placer, images, opener, help, drives, directories,
                                                  programDirectory, root / "config/quorva-explorer",

@@ -44,9 +44,7 @@ TEST(FilePage, PagingThroughListingsOfEverySize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.files << " files, " << c.pageDowns << " down");
     BrowserFixture f;
-    f.AddFiles(c.files);
-    f.Start();
-    f.Ticks(1);
+    f.StartOn(c.files);
     for (int i = 0; i < c.pageDowns; ++i) {
       f.browser->PageDown();
       f.Ticks(1);
@@ -198,9 +196,7 @@ TEST(FilePage, ARereadKeepsTheHighlightOnItsFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BrowserFixture f;
-    f.AddFiles(c.files);
-    f.Start();
-    f.Ticks(1);
+    f.StartOn(c.files);
     for (int i = 0; i < c.pageDowns; ++i) f.browser->PageDown();
     f.browser->RowClick(c.row);
     f.Ticks(1);

@@ -35,7 +35,8 @@ TEST(OwnDefinitions, ASystemInstallReadsAndWritesTheUsersOwnCopy) {
   ::chmod(shipped.c_str(), 0444);
   ::chmod(f.root.path().c_str(), 0755);
   std::filesystem::create_directory(f.root / "config");
-  ::chmod((f.root / "config").c_str(), 0777);
+  ::chmod((f.root / "config").c_str(), 0755);
+  if (::geteuid() == 0) ::chown((f.root / "config").c_str(), testing::kNobody, testing::kNogroup);
   ::chmod((f.root / "files").c_str(), 0755);
   ::chmod(f.root.path().c_str(), 0555);
   const std::string failure = testing::AsOrdinaryUser([&]() -> std::string {
@@ -73,22 +74,74 @@ TEST(OwnDefinitions, ASystemInstallReadsAndWritesTheUsersOwnCopy) {
 TEST(OwnDefinitions, TheRuleOfWhichFileIsReadAndWritten) {
   const DefinitionsPlaces places{"/usr/lib/q/Quorva.dat", "/home/u/.config/q/Quorva.dat"};
   const DefinitionsPlaces noOwn{places.shipped, ""};
+  const OwnDefinitions missing{places.own, false, ""}, present{places.own, true, ""};
+  const OwnDefinitions refused{"", false, "not the user's folder"};
   const struct {
     const char* name;
     DefinitionsPlaces places;
-    bool shippedWritable, ownExists;
+    bool shippedWritable;
+    OwnDefinitions own;
     std::string read, write;
   } cases[] = {
-      {"per-user install", places, true, false, places.shipped, places.shipped},
-      {"per-user install ignores an own copy", places, true, true, places.shipped, places.shipped},
-      {"system install before the first save", places, false, false, places.shipped, places.own},
-      {"system install after it", places, false, true, places.own, places.own},
-      {"no configuration folder", noOwn, false, false, places.shipped, places.shipped},
+      {"per-user install", places, true, missing, places.shipped, places.shipped},
+      {"per-user install ignores an own copy", places, true, present, places.shipped,
+       places.shipped},
+      {"system install before the first save", places, false, missing, places.shipped, places.own},
+      {"system install after it", places, false, present, places.own, places.own},
+      {"no configuration folder", noOwn, false, {}, places.shipped, places.shipped},
+      {"a folder not the user's own", places, false, refused, places.shipped, ""},
   };
   for (const auto& c : cases) {
-    const DefinitionsFiles files = ChooseDefinitionsFiles(c.places, c.shippedWritable, c.ownExists);
+    const DefinitionsFiles files = ChooseDefinitionsFiles(c.places, c.shippedWritable, c.own);
     EXPECT_EQ(files.read, c.read) << c.name;
     EXPECT_EQ(files.write, c.write) << c.name;
+    EXPECT_EQ(files.refusal, c.write.empty() ? refused.refusal : "") << c.name;
+  }
+}
+
+// Another user made the folder in a shared configuration folder, writable
+// by all, and planted Quorva.dat there as a link into the user's home: to a
+// file yet to be made, or to one that holds no definitions. The browser
+// starts on the shipped file, and OK writes nothing, saying which folder it
+// refused and why.
+TEST(OwnDefinitions, AFolderAnotherUserMadeIsNeverReadNorWritten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's folder needs root to make";
+  for (const bool toExisting : {false, true}) {
+    SCOPED_TRACE(toExisting ? "a link to an ordinary file" : "a link to a file yet to be made");
+    BrowserFixture f;
+    ::chmod((f.root / "Quorva.dat").c_str(), 0444);
+    const std::string home = f.root.MakeDir("home");
+    ::chown(home.c_str(), testing::kNobody, testing::kNogroup);
+    const std::string victim = home + "/.profile";
+    if (toExisting) {
+      std::ofstream(victim) << "export PATH\n";
+      ::chown(victim.c_str(), testing::kNobody, testing::kNogroup);
+    }
+    const std::string planted = f.root.MakeDir("config/quorva-explorer");
+    ::chmod(planted.c_str(), 0777);
+    std::filesystem::create_symlink(victim, planted + "/Quorva.dat");
+    ::chmod(f.root.path().c_str(), 0755);
+    const std::string failure = testing::AsOrdinaryUser([&]() -> std::string {
+      try {
+        f.Start();
+      } catch (const DefinitionsError& e) {
+        return std::string("did not start: ") + e.what();
+      }
+      if (f.state().UserExt != testing::kExtensions) return "did not read the shipped file";
+      try {
+        f.browser->AcceptDefinitions(kEdited);
+        return "OK saved";
+      } catch (const DefinitionsError& e) {
+        const std::string message = e.what();
+        if (message.find(planted) == std::string::npos)
+          return "the folder is not named: " + message;
+        if (message.find("uid 0") == std::string::npos) return "no reason given: " + message;
+      }
+      return "";
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(std::filesystem::exists(victim) ? testing::FileBytes(victim) : "none",
+              toExisting ? "export PATH\n" : "none");
   }
 }
 

@@ -20,8 +20,9 @@ class BrowserSession:
     CHECK2 = centre(twips_rect(2520, 120, 1935, 255))
     COMMAND9 = centre(twips_rect(7560, 3480, 1215, 375))
 
-    def __init__(self, bin_dir, files=("a.txt", "b.exe")):
-        self.bin_dir, self.file_names = bin_dir, files
+    def __init__(self, bin_dir, files=("a.txt", "b.exe"), accessible=False, window_manager=None):
+        self.bin_dir, self.file_names, self.accessible = bin_dir, files, accessible
+        self.window_manager = window_manager
 
     def __enter__(self):
         self.tmp = tempfile.mkdtemp(prefix="quorva-browser-")
@@ -36,7 +37,8 @@ class BrowserSession:
                 f.write(SHIPPED)
             for name in self.file_names:
                 open(os.path.join(self.files, name), "w").close()
-            self.x = XSession().__enter__()
+            self.x = XSession(accessible=self.accessible,
+                              window_manager=self.window_manager).__enter__()
             self.proc = self.x.start([os.path.join(program_dir, "Quorva11")], cwd=self.files)
             self.main = self.x.wait_for_window(MAIN_TITLE)
             self.menu = menu_bar_height(self.x, self.main, CLIENT_HEIGHT_TWIPS)

@@ -40,6 +40,18 @@ def capture(session, window):
     return Image(session.grab(["import", "-window", str(window), "-depth", "8", "ppm:-"]))
 
 
+def settled(session, window):
+    """What a window shows once two captures in a row agree."""
+    last = [None]
+
+    def same():
+        data = capture(session, window).data
+        agreed, last[0] = data == last[0], data
+        return agreed
+    session.wait_for(same, 10, "the window kept changing")
+    return last[0]
+
+
 def twips_rect(left, top, width, height, scale=1.0, dy=0):
     """A control's rectangle in device pixels: both edges rounded to
     logical pixels, as the windows place them, then scaled."""

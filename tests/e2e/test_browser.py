@@ -154,15 +154,32 @@ class BrowserTest(unittest.TestCase):
         self.wait_colour(middle, (255, 0, 0), "the bitmap was not previewed")
         self.wait_colour(corner, (255, 0, 0), "the bitmap was not stretched over the box")
 
+    def row_pixels(self, image, i):
+        """The pixels of row i from its top-left corner, as many lines as every
+        row has, short of the column at its right edge that a frame shares."""
+        left, top, right, _ = twips_rect(2400, 480 + 200 * i, 2535, 195, dy=self.menu)
+        return [image.pixel(x, y) for y in range(top, top + 12) for x in range(left, right - 1)]
+
     def test_files_created_on_disk_appear_without_a_user_action(self):
         self.write("a.txt")
         self.write("c.txt")
         self.start()
+        before = None
+
+        def page_drawn():
+            nonlocal before
+            before = capture(self.x, self.window)
+            return len(set(self.row_pixels(before, 1))) > 1
+        self.x.wait_for(page_drawn, 10, "the second row shows no file")
+        self.assertEqual(len(set(self.row_pixels(before, 2))), 1, "the third row is not empty")
+        time.sleep(1)  # the start-up's ticks have ended; the browser rests
         self.write("b.txt")
-        time.sleep(1.5)  # the listing follows the disk within a second
-        self.click(self.row(1), repeat=2)
-        self.assertEqual(read_record(self.xdg_open),
-                         [os.fsencode(os.path.join(self.dir, "b.txt"))])
+        # Nothing is pressed: only the folder's own change can wake the page.
+        self.x.wait_for(lambda: self.row_pixels(capture(self.x, self.window), 2)
+                        == self.row_pixels(before, 1), 10,
+                        "c.txt did not move down for b.txt on the screen")
+        self.assertNotEqual(self.row_pixels(capture(self.x, self.window), 1),
+                            self.row_pixels(before, 1), "the second row does not show b.txt")
 
     def test_help_starts_the_viewer_beside_the_program_never_one_planted_here(self):
         programs = os.path.join(self.tmp, "programs")

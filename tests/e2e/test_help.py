@@ -73,8 +73,7 @@ class HelpViewerTest(unittest.TestCase):
         self.assertTrue(self.title_is_red())
         self.assertEqual(self.width, 444)
         # The frame at 2910, 2115 twips; a fixed size, so no maximizing.
-        out = self.x.run(["xwininfo", "-id", str(self.win)])
-        self.assertIn("Absolute upper-left X:  194", out)
+        self.assertEqual(self.x.frame_position(self.win), (194, 141))
         actions = self.x.run(["xprop", "-id", str(self.win), "_NET_WM_ALLOWED_ACTIONS"])
         self.assertIn("_NET_WM_ACTION_MINIMIZE", actions)
         self.assertNotIn("_NET_WM_ACTION_MAXIMIZE_HORZ", actions)

@@ -18,31 +18,40 @@ HELP_TITLE = "QuorvaExplorer のヘルプ"
 RAISING_TITLE = "raising itself"
 
 
-def tops_seen(x, windows, seconds=4):
-    """How often each window came over all others, over a while. Every
-    change of the stacking order is heard as the window manager announces
-    it, so that a short turn on top is not missed between two looks."""
-    spy = subprocess.Popen(
-        ["stdbuf", "-oL", "xprop", "-root", "-spy", "_NET_CLIENT_LIST_STACKING"],
-        env=x.env, stdout=subprocess.PIPE)
-    seen = dict.fromkeys(windows, 0)
-    last = None
+def spied(x, argv, seconds, started=None):
+    """Every value of a property that xprop -spy hears over a while, as it
+    changes. started, if given, runs once the spy listens."""
+    spy = subprocess.Popen(["stdbuf", "-oL", "xprop", "-spy", *argv], env=x.env,
+                           stdout=subprocess.PIPE)
+    values = []
     pending = b""
     end = time.monotonic() + seconds
     try:
+        if started:
+            started()
         while select.select([spy.stdout], [], [], max(0, end - time.monotonic()))[0]:
             chunk = os.read(spy.stdout.fileno(), 65536)
             if not chunk:
                 break
             *lines, pending = (pending + chunk).split(b"\n")
-            for line in lines:
-                top = stack_top(line.decode())
-                if top in seen and top != last:
-                    seen[top] += 1
-                last = top
+            values += (line.decode() for line in lines)
     finally:
         spy.kill()
         spy.wait()
+    return values
+
+
+def tops_seen(x, windows, seconds=4):
+    """How often each window came over all others, over a while. Every
+    change of the stacking order is heard as the window manager announces
+    it, so that a short turn on top is not missed between two looks."""
+    seen = dict.fromkeys(windows, 0)
+    last = None
+    for line in spied(x, ["-root", "_NET_CLIENT_LIST_STACKING"], seconds):
+        top = stack_top(line)
+        if top in seen and top != last:
+            seen[top] += 1
+        last = top
     return seen
 
 

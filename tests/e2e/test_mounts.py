@@ -1,7 +1,7 @@
 """The real Quorva11 while a disk is mounted and unmounted: the drive
 selector offers a disk mounted while it runs and drops it again when it is
-unmounted, and a shown disk that goes leaves the page on the folder beneath
-its mount point. Mounting needs root; without it the tests are skipped."""
+unmounted, Down and Return in its open list choose the disk, and a shown
+disk that goes leaves the page on the folder beneath its mount point. Mounting needs root; without it the tests are skipped."""
 
 import os
 import unittest
@@ -82,6 +82,18 @@ class MountTest(BrowserTestCase):
         XSession.wait_for(lambda: not self.last_drive_shows(
             os.path.join(self.disk, b"ondisk.txt")), 20, "the disk stayed in the drive selector")
         self.assertIsNone(self.browser.proc.poll(), "the browser ended")
+
+    def test_the_keyboard_chooses_a_disk_from_the_open_list(self):
+        self.assertTrue(self.mount())
+        self.start_browser(self.home)
+        # From the directory list to the drive selector, its list opened,
+        # the disk after "/" highlighted and chosen.
+        self.x.key(self.browser.window, "Tab", "F4")
+        XSession.wait_for(lambda: self.x.shows_popup(self.browser.proc), 10,
+                          "F4 did not open the drive list")
+        self.x.key(self.browser.window, "Down", "Return")
+        XSession.wait_for(lambda: self.row0_opens(os.path.join(self.disk, b"ondisk.txt")), 20,
+                          "Down and Return in the open list did not choose the disk")
 
     def test_the_shown_disk_unmounted_leaves_the_folder_beneath(self):
         self.assertTrue(self.mount())

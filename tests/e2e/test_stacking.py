@@ -48,8 +48,11 @@ class StackingTest(unittest.TestCase):
         self.b.wait_above(self.b.main, True, "the checked box did not put the window on top")
 
     def open_version_dialog(self):
-        self.x.key(self.b.main, "alt+m")
-        self.x.key(self.b.main, "i")
+        # The item's key is pressed once the menu is on the screen: a window
+        # manager may map the menu later than openbox does.
+        self.x.run(["xdotool", "key", "alt+m"], check=True)
+        self.x.wait_for(lambda: self.x.shows_popup(self.b.proc), 5, "the menu did not open")
+        self.x.run(["xdotool", "key", "i"], check=True)
         return self.x.wait_for_window(VERSION_TITLE)
 
     def pixels(self, rect):

@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 from opener_session import BIN, TITLE, BrowserTestCase
-from screen_image import capture, centre, menu_bar_height, twips_rect
+from screen_image import capture, centre, menu_bar_height, settled, twips_rect
 
 HELP_TITLE = "QuorvaExplorer のヘルプ"
 PROGRAMS = (("Quorva11", TITLE), ("QHelp", HELP_TITLE))
@@ -76,24 +76,13 @@ class StartTest(BrowserTestCase):
             with self.subTest(program=program):
                 path = os.path.join(BIN, program)
                 proc, window = self.run_until_window([path], title)
-                plain = self.settled(window)
+                plain = settled(self.x, window)
                 self.end(proc)
                 self.x.wait_for(lambda: not self.x.find_windows(title), 5, "it stayed open")
                 proc, window = self.run_until_window([path] + options, title)
                 self.x.wait_for(lambda: capture(self.x, window).data == plain, 10,
                                 "the window does not look as without the options")
                 self.end(proc)
-
-    def settled(self, window):
-        """What a window shows once two captures in a row agree."""
-        last = [None]
-
-        def same():
-            data = capture(self.x, window).data
-            agreed, last[0] = data == last[0], data
-            return agreed
-        self.x.wait_for(same, 10, "the window kept changing")
-        return last[0]
 
     def test_started_programs_get_absolute_path_entries_and_only_the_users_platform(self):
         bin_dir = os.path.join(self.tmp, "bin")

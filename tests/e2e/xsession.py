@@ -1,6 +1,7 @@
-"""A private X session for end-to-end tests: Xvfb with the openbox window
-manager, and the few things a person does in it (look for a window, click,
-type, take a screenshot)."""
+"""A private X session for end-to-end tests: Xvfb with a window manager
+(openbox unless QUORVA_WINDOW_MANAGER names another: xfwm4 or mutter), and
+the few things a person does in it (look for a window, click, type, take a
+screenshot)."""
 
 import os
 import re
@@ -8,6 +9,8 @@ import shutil
 import subprocess
 import tempfile
 import time
+
+from accessibility_bus import AccessibilityBus
 
 
 def stack_top(line):
@@ -33,9 +36,34 @@ def program_pid(proc):
     return runs[0] if len(runs) == 1 else proc.pid
 
 
+def checked_name(x):
+    """The name the window manager gives its check window, once it has one."""
+    check = x.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).split("#")
+    if len(check) < 2:
+        return ""
+    return x.run(["xprop", "-id", check[1].strip(), "_NET_WM_NAME"])
+
+
+# How each window manager is started, and when it is up. Windows opened
+# before openbox is fully up may stay unexposed, or never get mapped:
+# openbox sets _OB_VERSION before it has set up its desktops (and drops map
+# requests until then); _OB_THEME comes last. xfwm4 keeps its settings
+# behind a session bus and ends without one.
+WINDOW_MANAGERS = {
+    "openbox": (["openbox"], False,
+                lambda x: "_OB_THEME(" in x.run(["xprop", "-root", "_OB_THEME"])),
+    "xfwm4": (["xfwm4", "--compositor=off"], True, lambda x: '"Xfwm4"' in checked_name(x)),
+    "mutter": (["mutter", "--x11"], False, lambda x: '"Mutter"' in checked_name(x)),
+}
+
+
 class XSession:
-    def __init__(self, width=1280, height=1024):
-        self.width, self.height = width, height
+    def __init__(self, width=1280, height=1024, accessible=False, window_manager=None):
+        """An accessible session has a session bus with the accessibility
+        bus on it, so that a screen reader can read its programs (self.a11y)."""
+        self.width, self.height, self.accessible = width, height, accessible
+        self.window_manager = (window_manager or os.environ.get("QUORVA_WINDOW_MANAGER")
+                               or "openbox")
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="quorva-x-")
         self.env = None
@@ -43,12 +71,20 @@ class XSession:
     # -- life -------------------------------------------------------------
     def __enter__(self):
         # A session that fails to come up ends what it started: a server left
-        # running would keep the test's output open and stall its runner.
-        try:
-            return self._start()
-        except BaseException:
-            self.__exit__()
-            raise
+        # running would keep the test's output open and stall its runner. On
+        # a loaded machine a window manager now and then never comes up; a
+        # second session is tried before the test fails.
+        for attempt in (1, 2):
+            try:
+                return self._start()
+            except Exception:
+                self.__exit__()
+                if attempt == 2:
+                    raise
+                self.procs, self.tmp = [], tempfile.mkdtemp(prefix="quorva-x-")
+            except BaseException:
+                self.__exit__()
+                raise
 
     def _start(self):
         read_fd, write_fd = os.pipe()
@@ -67,15 +103,24 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=runtime,
                         QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.procs.append(subprocess.Popen(["openbox"], env=self.env,
-                                           stdout=subprocess.DEVNULL,
+        argv, needs_bus, is_up = WINDOW_MANAGERS[self.window_manager]
+        manager_env = (dict(self.env, DBUS_SESSION_BUS_ADDRESS=self.session_bus())
+                       if needs_bus else self.env)
+        self.procs.append(subprocess.Popen(argv, env=manager_env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL))
-        # Windows opened before openbox is fully up may stay unexposed, or
-        # never get mapped: openbox sets _OB_VERSION before it has set up its
-        # desktops (and drops map requests until then); _OB_THEME comes last.
-        self.wait_for(lambda: "_OB_THEME(" in self.run(["xprop", "-root", "_OB_THEME"]),
-                      30, "openbox did not start")
+        self.wait_for(lambda: is_up(self), 30, f"{self.window_manager} did not start")
+        if self.accessible:
+            self.a11y = AccessibilityBus(self)
         return self
+
+    def session_bus(self):
+        """The address of a session bus of this session's own, ended with it."""
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         stderr=subprocess.DEVNULL)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            raise RuntimeError("the session bus did not start")
+        return address
 
     def __exit__(self, *exc):
         for p in reversed(self.procs):
@@ -91,8 +136,9 @@ class XSession:
         """Starts a program in the session; it is ended with the session.
         A variable given as None in extra_env is left out."""
         env = {k: v for k, v in dict(self.env, **(extra_env or {})).items() if v is not None}
-        proc = subprocess.Popen(argv, cwd=cwd, env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, **popen)
+        popen.setdefault("stdout", subprocess.PIPE)
+        popen.setdefault("stderr", subprocess.PIPE)
+        proc = subprocess.Popen(argv, cwd=cwd, env=env, **popen)
         self.procs.append(proc)
         return proc
 
@@ -131,6 +177,12 @@ class XSession:
                         "^" + re.escape(name) + "$"])
         return [int(w) for w in out.split()]
 
+    def shows_popup(self, proc):
+        """Whether the program started as proc shows a window besides its
+        main one: an open menu or drop-down list."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(program_pid(proc))])
+        return len(out.split()) > 1
+
     def wait_for_window(self, name, timeout=15):
         return self.wait_for(lambda: (self.find_windows(name) or [None])[0],
                              timeout, f"no window named {name!r} appeared")
@@ -143,6 +195,17 @@ class XSession:
         values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
         return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
                                                "Width", "Height"))
+
+    def frame_position(self, window):
+        """(x, y) of the window manager's frame around a window: its client
+        area's place less the frame's left and top extents."""
+        def extents():
+            out = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+            return out if "=" in out else None
+        out = self.wait_for(extents, 10, "the window manager put no frame around the window")
+        left, _, top, _ = (int(v) for v in out.split("=", 1)[1].split(","))
+        x, y, _, _ = self.geometry(window)
+        return x - left, y - top
 
     def net_wm_state(self, window):
         return self.run(["xprop", "-id", str(window), "_NET_WM_STATE"])

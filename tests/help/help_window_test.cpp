@@ -2,17 +2,19 @@
 // go through the window to the topmost visible control under the pointer.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
 
+#include "help/core/page_table.h"
 #include "help/ui/help_layout.h"
 #include "help/ui/help_window.h"
 #include "help/ui/label_layout.h"
-#include "help/core/page_table.h"
 #include "help/ui/text_label.h"
 
 namespace quorva::help {
@@ -52,6 +54,14 @@ class HelpWindowTest : public ::testing::Test {
   }
 
   bool Shown(const char* name) const { return Control(name)->isVisible(); }
+
+  // A key as a person presses it: to the control that has the focus.
+  static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  static QAccessibleInterface* Told(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+  static QAccessibleInterface* Told(const char* name, QWidget* in) {
+    return Told(in->findChild<QWidget*>(name));
+  }
+  QString FocusName() const { return Told(QApplication::focusWidget())->text(QAccessible::Name); }
 
   CountingPlacement placement_;
   std::unique_ptr<HelpWindow> window_;
@@ -210,6 +220,166 @@ TEST_F(HelpWindowTest, OnlyTheFileMenuHasAnItem) {
   menus[2]->trigger();
   window_->Tick();
   EXPECT_EQ(window_->State().CurrentPage, 1);
+}
+
+// What a screen reader reads of a page's text: the body with the coloured
+// words, and the link inside page 3's text, where they are drawn.
+TEST_F(HelpWindowTest, ThePageTextReadsWithItsColouredWordsInPlace) {
+  const auto compact = [](QString text) { return text.remove(u' ').remove(u'\n'); };
+  const struct {
+    std::int16_t page;
+    std::vector<std::pair<const char*, const char*>> words;  // (the body's text before, word)
+  } cases[] = {
+      {2, {}},
+      {3,
+       {{"種類は、", "表示ﾌｧｲﾙ欄"},
+        {"選べますよ", "定義ボタン"},
+        {"開きます。", "ﾌﾟﾚﾋﾞｭｰをﾁｪｯｸ"},
+        {"また、", "新しいﾗﾝﾀｲﾑがあれば"},
+        {"更に、", "拡張ﾋﾞｭｰ"}}},
+      {4, {{"損害についても、作者は", "一切の責任を負わないもの"}}},
+      {5, {{"種類を", "最大8種"}}},
+      {6, {{"確率は", "100%"}}},
+      {7, {{"単なる", "ハッタリ"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    SetUp();
+    GoTo(c.page);
+    QString expected = compact(window_->findChild<TextLabel*>("Label2(0)")->Text());
+    qsizetype at = 0;
+    for (const auto& [before, word] : c.words) {
+      at = expected.indexOf(QString::fromUtf8(before), at);
+      ASSERT_GE(at, 0) << before;
+      at += QString::fromUtf8(before).size();
+      expected.insert(at, QString::fromUtf8(word));
+    }
+    QAccessibleInterface* body = Told("Label2(0)", window_.get());
+    EXPECT_EQ(body->role(), QAccessible::StaticText);
+    QAccessibleTextInterface* text = body->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(compact(text->text(0, text->characterCount())).toStdString(), expected.toStdString());
+    EXPECT_EQ(compact(body->text(QAccessible::Name)).toStdString(), expected.toStdString());
+    // A word that wraps onto the next line still reads as one word.
+    const QString reading = text->text(0, text->characterCount());
+    for (const char* label : {"Label2(0)", "Label5", "Label6"}) {
+      for (const QString& run :
+           window_->findChild<TextLabel*>(label)->Text().split(u' ', Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(reading.contains(run)) << run.toStdString();
+      }
+    }
+    // The overlays are read as part of the body, not again on their own.
+    EXPECT_TRUE(Told("Label5", window_.get())->state().invisible);
+    EXPECT_TRUE(Told("Label6", window_.get())->state().invisible);
+    EXPECT_EQ(Told("Main_Logo", window_.get())->role(), QAccessible::Heading);
+    EXPECT_EQ(Told("Main_Logo", window_.get())->text(QAccessible::Name),
+              window_->findChild<TextLabel*>("Main_Logo")->Text().trimmed());
+  }
+}
+
+// Tab reaches the buttons, then the links top to bottom; Enter and Space
+// on a link and its Press action each do what a click does; the focus then
+// lies on the container, named by the page now shown.
+TEST_F(HelpWindowTest, LinksAreLinksThatTabReachesAndTheKeysFollow) {
+  QStringList order;
+  for (int i = 0; i < 15; ++i) {
+    Press(Qt::Key_Tab);
+    order << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(order.join(u' '),
+            u"MokujiBotan(0) Kiwd_botan Modol_botan Insat_botan Tugiya_botan Label1 Label13 "
+            u"label3 Label4 Label9 Label11 Label16 Label12 Container_Pic MokujiBotan(0)"_qs);
+  const struct {
+    const char* how;
+    std::function<void(QWidget*)> follow;
+  } ways[] = {
+      {"click", [](QWidget* link) { QTest::mouseClick(link, Qt::LeftButton); }},
+      {"Enter", [](QWidget*) { Press(Qt::Key_Return); }},
+      {"Space", [](QWidget*) { Press(Qt::Key_Space); }},
+      {"Press action",
+       [](QWidget* link) {
+         Told(link)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    SetUp();
+    QWidget* link = Control("Label4");
+    QAccessibleInterface* told = Told(link);
+    EXPECT_EQ(told->role(), QAccessible::Link);
+    EXPECT_EQ(told->text(QAccessible::Name), u"使用条件"_qs);
+    if (std::string_view(way.how) != "click") link->setFocus(Qt::TabFocusReason);
+    way.follow(link);
+    window_->Tick();
+    EXPECT_EQ(window_->State().CurrentPage, 4);
+    EXPECT_TRUE(Control("Container_Pic")->hasFocus());
+    EXPECT_EQ(FocusName(), u"使用条件"_qs);
+  }
+}
+
+// A mouse user sees no focus frame: a click on a link leaves the focus
+// where it was, and the window looks as before.
+TEST_F(HelpWindowTest, ClickingLinksLeavesNoTrace) {
+  const QImage before = window_->grab().toImage();
+  Click("label3");
+  window_->Tick();
+  Click("label3");
+  window_->Tick();
+  EXPECT_TRUE(Control("Container_Pic")->hasFocus());
+  EXPECT_EQ(window_->grab().toImage(), before);
+}
+
+// After each button the focus lies on something a screen reader names,
+// and every control Tab reaches is named.
+TEST_F(HelpWindowTest, TheFocusAfterEveryButtonIsNamed) {
+  for (const char* name : {"Tugiya_botan", "Kiwd_botan", "Insat_botan", "Modol_botan",
+                           "Tugiya_botan", "Maeya_botan", "MokujiBotan(0)"}) {
+    Click(name);
+    window_->Tick();
+    EXPECT_EQ(FocusName(), window_->findChild<TextLabel*>("Main_Logo")->Text().trimmed()) << name;
+  }
+  QStringList unnamed;
+  for (QWidget* w : window_->findChildren<QWidget*>()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && Told(w)->text(QAccessible::Name).isEmpty())
+      unnamed << w->objectName();
+  }
+  EXPECT_EQ(unnamed, QStringList());
+  Control("Tugiya_botan")->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Return);  // Enter presses the focused button, as Space does
+  window_->Tick();
+  EXPECT_EQ(window_->State().CurrentPage, 2);
+}
+
+// An open box is a note named by its heading and reads its text, the red
+// note in place; Tab reaches it after its link, Enter closes it, and the
+// focus goes to the container when it is hidden.
+TEST_F(HelpWindowTest, AnOpenBoxIsReadAndClosedFromTheKeyboard) {
+  const struct {
+    const char* link;
+    const char* box;
+    const char* heading;
+    const char* text;
+  } cases[] = {{"label3", "Picture2(0)", "動作条件", "ただし QRUN.DLL が必要。"},
+               {"Label16", "Picture4", "開発環境", "自作ＡＴ互換機 石は166MHz"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    SetUp();
+    Control(c.link)->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+    window_->Tick();
+    ASSERT_TRUE(Shown(c.box));
+    QAccessibleInterface* box = Told(c.box, window_.get());
+    EXPECT_EQ(box->role(), QAccessible::Note);
+    EXPECT_EQ(box->text(QAccessible::Name), QString::fromUtf8(c.heading));
+    EXPECT_TRUE(box->text(QAccessible::Description).contains(QString::fromUtf8(c.text)))
+        << box->text(QAccessible::Description).toStdString();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(c.box));
+    Press(Qt::Key_Space);
+    window_->Tick();
+    EXPECT_FALSE(Shown(c.box));
+    EXPECT_TRUE(Control("Container_Pic")->hasFocus());
+  }
 }
 
 }  // namespace

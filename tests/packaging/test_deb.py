@@ -1,23 +1,22 @@
-"""`cpack -G DEB`: a package that lintian passes, installs with dpkg into a
-scratch root with the programs, Quorva.dat and the documents in their Debian
-places, starts its browser from there, and leaves nothing behind once removed."""
+"""The Debian package as a distribution builds it, from debian/ with
+dpkg-buildpackage: two builds in different folders give the same bytes,
+lintian finds nothing in the source or binary package, the programs bear
+Debian's hardening, and the package installs with dpkg into a scratch root,
+passes the installed-package smoke test there and leaves nothing behind once
+removed."""
 
-import glob
 import os
+import re
 import shutil
 import stat
 import subprocess
-import sys
 import tempfile
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import XSession  # noqa: E402
-from test_install import entry_value, exec_program, run  # noqa: E402
+from test_install import entry_value, exec_program, run
 
-BUILD = os.environ["QUORVA_BUILD_DIR"]
 SOURCE = os.environ["QUORVA_SOURCE_DIR"]
-CPACK = os.environ.get("CPACK_COMMAND", "cpack")
 PROGRAM_DIR = "usr/lib/quorva-explorer"
 DOC_DIR = "usr/share/doc/quorva-explorer"
 FILES = sorted([
@@ -25,8 +24,7 @@ FILES = sorted([
     f"{PROGRAM_DIR}/QHelp", f"{PROGRAM_DIR}/Quorva.dat", f"{PROGRAM_DIR}/Quorva11",
     "usr/share/applications/org.quorva.qhelp.desktop",
     "usr/share/applications/org.quorva.quorva11.desktop",
-    f"{DOC_DIR}/LICENSE", f"{DOC_DIR}/README.md", f"{DOC_DIR}/changelog.Debian.gz",
-    f"{DOC_DIR}/copyright",
+    f"{DOC_DIR}/README.md.gz", f"{DOC_DIR}/changelog.gz", f"{DOC_DIR}/copyright",
     "usr/share/icons/hicolor/32x32/apps/org.quorva.qhelp.png",
     "usr/share/icons/hicolor/32x32/apps/org.quorva.quorva11.png",
     "usr/share/icons/hicolor/scalable/apps/org.quorva.qhelp.svg",
@@ -36,56 +34,104 @@ FILES = sorted([
 ])
 
 
+def not_source(folder, names):
+    """What a checkout holds besides the source: Git, build folders, caches."""
+    top = os.path.samefile(folder, SOURCE)
+    return [n for n in names if n == "__pycache__" or
+            top and (n in (".git", ".cache") or n.startswith(("build", "obj-")))]
+
+
+def project_version():
+    with open(os.path.join(SOURCE, "CMakeLists.txt")) as f:
+        return re.search(r"project\(\w+ VERSION ([\d.]+)", f.read()).group(1)
+
+
 def files_below(top, skip="var"):
     return sorted(os.path.relpath(os.path.join(d, n), top)
                   for d, dirs, names in os.walk(top)
                   if not os.path.relpath(d, top).startswith(skip) for n in names)
 
 
+def build_package(tree, *options):
+    """Runs dpkg-buildpackage in a copy of the source at tree; the packages
+    land in its parent folder."""
+    shutil.copytree(SOURCE, tree, ignore=not_source)
+    # The two builds share the machine.
+    jobs = max(1, min(4, (os.cpu_count() or 2) // 2))
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("DEB_", "CMAKE_", "MAKE")) and k != "SOURCE_DATE_EPOCH"}
+    env["DEB_BUILD_OPTIONS"] = f"parallel={jobs}"
+    r = subprocess.run(["dpkg-buildpackage", "-us", "-uc", *options], cwd=tree, env=env,
+                       capture_output=True, text=True, errors="replace")
+    if r.returncode != 0:
+        raise AssertionError(f"dpkg-buildpackage in {tree} failed:\n{r.stdout[-6000:]}{r.stderr}")
+
+
 class DebTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="quorva-deb-")
-        out = os.path.join(cls.tmp, "out")
-        # The packager's name and address, as Debian's tools take them.
-        env = dict(os.environ, DEBFULLNAME="Package Tester", DEBEMAIL="tester@example.org")
-        r = subprocess.run([CPACK, "-G", "DEB", "--config", os.path.join(BUILD, "CPackConfig.cmake"),
-                            "-B", out], capture_output=True, text=True, env=env)
-        if r.returncode != 0 or "CMake Warning" in r.stdout + r.stderr:
-            raise AssertionError(f"cpack failed:\n{r.stdout}{r.stderr}")
-        (cls.deb,) = glob.glob(os.path.join(out, "*.deb"))
+        # Folders of different names and depths: a build path that reached
+        # the package would show as a difference. The first build makes the
+        # source package too, for lintian.
+        cls.first = os.path.join(cls.tmp, "a")
+        cls.second = os.path.join(cls.tmp, "second", "deeper")
+        with ThreadPoolExecutor(2) as pool:
+            builds = [pool.submit(build_package, os.path.join(cls.first, "quorva-explorer")),
+                      pool.submit(build_package, os.path.join(cls.second, "src"), "-b")]
+            for build in builds:
+                build.result()
+        cls.name = f"quorva-explorer_{project_version()}_amd64"
+        cls.deb = os.path.join(cls.first, cls.name + ".deb")
 
     @classmethod
     def tearDownClass(cls):
         shutil.rmtree(cls.tmp, ignore_errors=True)
 
-    def dpkg(self, root, *args):
-        # The scratch root has no packages, so the dependencies are not there.
-        return run(["dpkg", f"--root={root}", "--force-not-root", "--force-depends",
-                    "--log=/dev/null", *args])
-
     def field(self, name):
         return run(["dpkg-deb", "--field", self.deb, name]).strip()
 
-    def test_named_as_debian_names_packages(self):
-        self.assertEqual(os.path.basename(self.deb), "quorva-explorer_1.1-1_amd64.deb")
+    def test_two_builds_give_the_same_bytes(self):
+        for name in (self.name, self.name.replace("_", "-dbgsym_", 1)):
+            with open(os.path.join(self.first, name + ".deb"), "rb") as a, \
+                 open(os.path.join(self.second, name + ".deb"), "rb") as b:
+                self.assertTrue(a.read() == b.read(), f"{name}.deb differs between two builds")
 
-    def test_lintian_finds_no_error(self):
-        run(["lintian", "--fail-on", "error", self.deb])
+    def test_lintian_finds_no_error_or_warning(self):
+        run(["lintian", "--fail-on", "error,warning",
+             os.path.join(self.first, self.name + ".changes")])
 
-    def test_depends_on_its_libraries_and_the_opener(self):
-        depends = [d.split()[0] for d in self.field("Depends").split(", ")]
+    def test_depends_on_a_japanese_face_its_libraries_and_the_opener(self):
+        depends = self.field("Depends").split(", ")
+        self.assertIn("fonts-ipafont-gothic | fonts-japanese-gothic", depends)
+        names = [d.split()[0] for d in depends]
         for package in ("xdg-utils", "libqt6widgets6", "libqt6gui6", "libc6"):
-            self.assertIn(package, depends)
-        self.assertIn("fonts-ipafont-gothic", self.field("Recommends"))
-        self.assertEqual(self.field("Maintainer"), "Package Tester <tester@example.org>")
+            self.assertIn(package, names)
+        self.assertEqual(self.field("Recommends"), "fonts-motoya-l-maruberi")
 
-    def test_installs_runs_and_removes_cleanly(self):
+    def test_programs_bear_debians_hardening(self):
+        root = os.path.join(self.tmp, "unpacked")
+        run(["dpkg-deb", "--extract", self.deb, root])
+        for program in ("Quorva11", "QHelp"):
+            path = os.path.join(root, PROGRAM_DIR, program)
+            with self.subTest(program=program):
+                self.assertRegex(run(["readelf", "-h", path]), r"Type:\s+DYN", "not PIE")
+                self.assertIn("GNU_RELRO", run(["readelf", "-l", path]))
+                self.assertRegex(run(["readelf", "-d", path]), r"\(FLAGS(_1)?\).*\bNOW\b")
+                symbols = run(["readelf", "--dyn-syms", "-W", path])
+                self.assertIn("__stack_chk_fail", symbols)
+                self.assertRegex(symbols, r"__\w+_chk@", "no fortified function")
+                self.assertNotIn(".symtab", run(["readelf", "--section-headers", path]),
+                                 "not stripped")
+
+    def test_installs_passes_the_smoke_test_and_removes_cleanly(self):
         root = os.path.join(self.tmp, "root")
         for folder in ("info", "updates", "triggers"):
             os.makedirs(os.path.join(root, "var", "lib", "dpkg", folder))
         open(os.path.join(root, "var", "lib", "dpkg", "status"), "w").close()
-        self.dpkg(root, "--install", self.deb)
+        # The scratch root has no packages, so the dependencies are not there.
+        dpkg = ["dpkg", f"--root={root}", "--force-not-root", "--force-depends", "--log=/dev/null"]
+        run([*dpkg, "--install", self.deb])
         self.assertEqual(files_below(root), FILES)
 
         dat = os.path.join(root, PROGRAM_DIR, "Quorva.dat")
@@ -94,26 +140,18 @@ class DebTest(unittest.TestCase):
         # Not writable by the users: their own extensions go elsewhere.
         self.assertEqual(stat.S_IMODE(os.stat(dat).st_mode), 0o644)
         for program in ("Quorva11", "QHelp"):
-            sections = run(["readelf", "--section-headers", os.path.join(root, PROGRAM_DIR, program)])
-            self.assertNotIn(".symtab", sections, f"{program} is not stripped")
             entry = os.path.join(root, "usr", "share", "applications",
                                  f"org.quorva.{program.lower()}.desktop")
             self.assertEqual(exec_program(entry_value(entry, "Exec")), f"/{PROGRAM_DIR}/{program}")
-        with open(os.path.join(root, DOC_DIR, "copyright")) as f:
-            copyright = f.read()
-        self.assertTrue(copyright.startswith(
-            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
-        self.assertIn("\nLicense: MIT\n", copyright)
 
-        # The browser starts from the command on PATH and finds its
-        # Quorva.dat: its window opens.
-        sample = os.path.join(self.tmp, "sample")
-        os.makedirs(sample, exist_ok=True)
-        with XSession() as x:
-            x.start([os.path.join(root, "usr", "bin", "Quorva11")], cwd=sample)
-            x.wait_for_window("QuorvaExplorer Ver1.1")
+        # The test Debian runs on the installed package, with the programs
+        # from the scratch root's PATH.
+        path = os.path.join(root, "usr", "bin") + ":" + os.environ.get("PATH", "/usr/bin:/bin")
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        run([os.path.join(SOURCE, "debian", "tests", "smoke")], cwd=SOURCE,
+            env=dict(env, PATH=path))
 
-        self.dpkg(root, "--remove", "quorva-explorer")
+        run([*dpkg, "--remove", "quorva-explorer"])
         self.assertEqual(files_below(root), [])
         self.assertEqual(os.listdir(root), ["var"])
 

@@ -21,8 +21,8 @@ COMPONENTS = ("program", "desktop", "doc")
 ENTRIES = {"org.quorva.quorva11.desktop": "Quorva11", "org.quorva.qhelp.desktop": "QHelp"}
 
 
-def run(argv):
-    r = subprocess.run(argv, capture_output=True, text=True)
+def run(argv, **options):
+    r = subprocess.run(argv, capture_output=True, text=True, **options)
     if r.returncode != 0:
         raise AssertionError(f"{' '.join(argv)} failed:\n{r.stdout}{r.stderr}")
     return r.stdout + r.stderr

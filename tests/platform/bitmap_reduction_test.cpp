@@ -100,12 +100,6 @@ int LargestDifference(const QImage& a, const QImage& b) {
 TEST(BitmapReduction, LooksAsTheWholeDecodeScaledDid) {
   testing::TempDir dir;
   const QImage picture = Picture(1000, 700);
-  // A cut file lacks its top rows (the file holds them last).
-  std::string cut = Encoded(picture);
-  cut.resize(cut.size() * 2 / 3);
-  QImage cutPicture = picture;
-  const int rowsLeft = int((cut.size() - 54) / (3 * 1000));
-  QPainter(&cutPicture).fillRect(0, 0, 1000, 700 - rowsLeft, Qt::black);
   const std::string narrow = Encoded(Picture(150, 900));
   struct Case {
     const char* name;
@@ -115,8 +109,6 @@ TEST(BitmapReduction, LooksAsTheWholeDecodeScaledDid) {
       {"24 bits", Encoded(picture), Encoded(picture)},
       {"top down", TopDown(picture), TopDown(picture)},
       {"32 bits", ThirtyTwoBits(picture), ThirtyTwoBits(picture)},
-      // Qt leaves the missing rows of a cut file undefined; they are black.
-      {"cut", cut, Encoded(cutPicture)},
       {"narrow", narrow, narrow},
   };
   for (const Case& c : cases) {

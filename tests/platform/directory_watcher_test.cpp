@@ -86,6 +86,24 @@ TEST(DirectoryWatcher, ReportsTheDirectoryDeletedRenamedOrClosed) {
   }
 }
 
+// Nothing happens inside the directory when one above it moves; the
+// browser must look where it went.
+TEST(DirectoryWatcher, ReportsADirectoryAboveRenamed) {
+  testing::TempDir dir;
+  const std::string shown = dir.MakeDir("live/deep/inner");
+  dir.MakeDir("live/other");
+  DirectoryWatcher watcher;
+  watcher.Watch(shown);
+  std::filesystem::rename(dir / "live/other", dir / "live/other2");  // beside it: no news
+  EXPECT_FALSE(watcher.TakeEvents());
+  std::filesystem::rename(dir / "live/deep", dir / "live/deep2");
+  EXPECT_TRUE(watcher.TakeEvents());
+  std::filesystem::rename(dir / "live", dir / "live2");
+  EXPECT_TRUE(watcher.TakeEvents());
+  dir.Write("live2/deep2/inner/seen.txt");  // still watched where it went
+  EXPECT_TRUE(watcher.TakeEvents());
+}
+
 // The browser stays on a path whose directory was replaced: what now
 // stands there is watched, and the one moved away is not.
 TEST(DirectoryWatcher, FollowsTheDirectoryMadeAnewAtThePath) {

@@ -5,7 +5,11 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include "tests/support/temp_dir.h"
 
@@ -17,12 +21,17 @@ std::string DiskLine(int id, const std::string& mountPoint, const char* type = "
   return std::to_string(id) + " 1 8:1 / " + mountPoint + " rw - " + type + " /dev/sdz1 rw\n";
 }
 
-TEST(MountWatcher, ReportsOnlyChangesOfTheBrowsableMountPoints) {
+// A mount table of the test's own, with a disk mounted, and its watcher.
+class MountTable : public ::testing::Test {
+ protected:
   testing::TempDir dir;
   const std::string disk = dir.MakeDir("disk"), usb = dir.MakeDir("usb");
   const std::string table = dir.Write("mountinfo", DiskLine(1, disk));
-  MountWatcher watcher(table);
-  QSignalSpy changed(&watcher, &MountWatcher::changed);
+  MountWatcher watcher{table};
+  QSignalSpy changed{&watcher, &MountWatcher::changed};
+};
+
+TEST_F(MountTable, ReportsOnlyChangesOfTheBrowsableMountPoints) {
   EXPECT_EQ(watcher.MountPoints(), (std::vector<std::string>{"/", disk}));
   EXPECT_FALSE(watcher.TakeChange());
 
@@ -40,6 +49,33 @@ TEST(MountWatcher, ReportsOnlyChangesOfTheBrowsableMountPoints) {
   EXPECT_TRUE(watcher.TakeChange());
   EXPECT_EQ(watcher.MountPoints(), (std::vector<std::string>{"/", usb}));
   EXPECT_EQ(changed.count(), 2);
+}
+
+// What the event loop hands the watcher when the kernel marks the table.
+void KernelMarks(MountWatcher& watcher) {
+  QEvent activation(QEvent::SockAct);
+  QCoreApplication::sendEvent(watcher.findChild<QSocketNotifier*>(), &activation);
+}
+
+// A storm of changes costs one read per period; none is lost. No timer is
+// waited for.
+TEST_F(MountTable, AChangeSoonAfterTheLastReadIsHeldNotLost) {
+  dir.Write("mountinfo", DiskLine(1, disk) + DiskLine(2, usb));
+  KernelMarks(watcher);
+  EXPECT_EQ(changed.count(), 1);  // a quiet table: read at once
+  EXPECT_FALSE(watcher.ChangeHeld());
+
+  dir.Write("mountinfo", DiskLine(1, disk));
+  KernelMarks(watcher);
+  KernelMarks(watcher);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_TRUE(watcher.ChangeHeld());
+  EXPECT_EQ(watcher.MountPoints(), (std::vector<std::string>{"/", disk, usb}));
+  // The hold's end, as its timer would bring it.
+  QMetaObject::invokeMethod(watcher.findChild<QTimer*>(), "timeout");
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_EQ(watcher.MountPoints(), (std::vector<std::string>{"/", disk}));
+  EXPECT_FALSE(watcher.ChangeHeld());
 }
 
 // The kernel's own notification, through the event loop: a file system

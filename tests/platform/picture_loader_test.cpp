@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QProcess>
+#include <cstdint>
 #include <cstdlib>
 
 #include "tests/support/temp_dir.h"
@@ -71,6 +72,34 @@ TEST(PictureLoader, OpensNamesThatAreNotUtf8) {
   const std::string path = dir.Write("\x83\x65\x83\x58\x83\x67.bmp",  // Shift-JIS
                                      Encoded(Filled(8, 8, Qt::red), "BMP"));
   EXPECT_EQ(LoadPicture(path, kBox).size(), QSize(8, 8));
+}
+
+// Qt would show the missing rows black; a bitmap short of pixels is
+// damaged, small or large, stored bottom up or top down.
+TEST(PictureLoader, GivesNothingForABitmapShortOfPixels) {
+  testing::TempDir dir;
+  for (const QSize size : {QSize(40, 30), QSize(600, 500)}) {
+    const std::string whole = Encoded(Filled(size.width(), size.height(), Qt::red), "BMP");
+    std::string topDown = whole;  // the same rows, the height negated
+    const auto negated = std::uint32_t(-size.height());
+    for (int i = 0; i < 4; ++i) topDown[std::size_t(22 + i)] = char(negated >> (8 * i));
+    const struct {
+      const char* name;
+      std::size_t keep;
+      bool loads;
+    } cases[] = {
+        {"no pixels", 54, false},
+        {"half the pixels", 54 + (whole.size() - 54) / 2, false},
+        {"all but one byte", whole.size() - 1, false},
+        {"all the pixels", whole.size(), true},
+    };
+    for (const auto& [order, bytes] : {std::pair{"bottom up", whole}, {"top down", topDown}})
+      for (const auto& c : cases) {
+        const std::string path = dir.Write("picture.bmp", bytes.substr(0, c.keep));
+        EXPECT_EQ(!LoadPicture(path, kBox).isNull(), c.loads)
+            << c.name << " of " << size.width() << "x" << size.height() << ", " << order;
+      }
+  }
 }
 
 TEST(PictureLoader, GivesNothingForWhatItCannotDecode) {

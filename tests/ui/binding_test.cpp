@@ -1,5 +1,6 @@
 // Each control event runs the one operation it is bound to, and the controls
 // without an operation change nothing.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,11 +10,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "browser/ui/definition_dialog.h"
 #include "browser/ui/extension_box.h"
 #include "browser/ui/version_dialog.h"
 #include "platform/files/directory_watcher.h"
+#include "platform/files/mount_watcher.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
@@ -39,6 +42,18 @@ bool Shown() {
   const auto windows = QApplication::topLevelWidgets();
   return std::any_of(windows.begin(), windows.end(),
                      [](QWidget* w) { return dynamic_cast<Dialog*>(w) && w->isVisible(); });
+}
+
+// What a screen reader's action on a control does.
+void Act(QWidget* widget, const QString& action) {
+  QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+  ASSERT_TRUE(control && control->actionInterface());
+  ASSERT_TRUE(control->actionInterface()->actionNames().contains(action));
+  control->actionInterface()->doAction(action);
+}
+
+void Key(WindowTest& t, const char* control, Qt::Key key) {
+  QTest::keyClick(t.Find<QWidget>(control), key);
 }
 
 // Down one page, with the redraw it asked for already done.
@@ -132,6 +147,88 @@ const Binding kBindings[] = {
     {"Drive1 chosen by the keyboard: SelectDrive",
      [](WindowTest& t) { QTest::keyClick(t.Find<QWidget>("Drive1"), Qt::Key_Down); },
      [](WindowTest& t) { EXPECT_EQ(t.Model().drive1, t.drives.drives[1].root); }},
+    {"Picture1 Down: RowDown", [](WindowTest& t) { Key(t, "Picture1", Qt::Key_Down); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().SelectedRow, 1); }},
+    {"Picture1 Up on a later page: RowUp",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       Key(t, "Picture1", Qt::Key_Up);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().TopIndex, 0);
+       EXPECT_EQ(t.State().SelectedRow, 9);
+     }},
+    {"Picture1 PageDown: PageDown", [](WindowTest& t) { Key(t, "Picture1", Qt::Key_PageDown); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().TopIndex, 10); }},
+    {"Picture1 PageUp: PageUp",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       Key(t, "Picture1", Qt::Key_PageUp);
+     },
+     [](WindowTest& t) { EXPECT_EQ(t.State().TopIndex, 0); }},
+    {"Picture1 Home: FirstRow",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       t.Click(t.Row(4));
+       Key(t, "Picture1", Qt::Key_Home);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().TopIndex, 0);
+       EXPECT_EQ(t.State().SelectedRow, 0);
+     }},
+    {"Picture1 End: LastFile", [](WindowTest& t) { Key(t, "Picture1", Qt::Key_End); },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.State().TopIndex, 10);
+       EXPECT_EQ(t.State().SelectedRow, 19);
+     }},
+    {"Picture1 Enter: OpenHighlighted",
+     [](WindowTest& t) {
+       t.Click(t.Row(2));
+       t.Tick();
+       Key(t, "Picture1", Qt::Key_Return);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.opener.opened, std::vector<std::string>{t.dir / "f02.dat"});
+     }},
+    {"Command3 Enter: PageDown", [](WindowTest& t) { Key(t, "Command3", Qt::Key_Return); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().TopIndex, 10); }},
+    {"Command1 Enter on the keypad: OpenSelected",
+     [](WindowTest& t) {
+       QTest::keyClick(t.Find<QWidget>("Command1"), Qt::Key_Enter, Qt::KeypadModifier);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.opener.opened, std::vector<std::string>{t.dir / "f00.dat"});
+     }},
+    {"Command3 pressed by a screen reader: PageDown",
+     [](WindowTest& t) {
+       Act(t.Find<QWidget>("Command3"), QAccessibleActionInterface::pressAction());
+     },
+     [](WindowTest& t) { EXPECT_EQ(t.State().TopIndex, 10); }},
+    {"Check1 toggled by a screen reader: TogglePreview",
+     [](WindowTest& t) {
+       Act(t.Find<QWidget>("Check1"), QAccessibleActionInterface::toggleAction());
+     },
+     [](WindowTest& t) { EXPECT_TRUE(t.State().PreviewOn); }},
+    {"Check2 toggled by a screen reader: TopmostBoxClick",
+     [](WindowTest& t) {
+       Act(t.Find<QWidget>("Check2"), QAccessibleActionInterface::toggleAction());
+     },
+     [](WindowTest& t) { EXPECT_TRUE(t.Model().check2); }},
+    {"Komoku(4) pressed by a screen reader: RowClick(4)",
+     [](WindowTest& t) { Act(t.Row(4), QAccessibleActionInterface::pressAction()); },
+     [](WindowTest& t) { EXPECT_EQ(t.State().SelectedRow, 4); }},
+    {"List1 row chosen by a screen reader: CategoryListClick",
+     [](WindowTest& t) {
+       PageDownFirst(t);
+       QAccessibleInterface* list = QAccessible::queryAccessibleInterface(t.Find<QWidget>("List1"));
+       ASSERT_TRUE(list && list->tableInterface());
+       list->tableInterface()->selectRow(2);
+     },
+     [](WindowTest& t) {
+       EXPECT_EQ(t.Model().list1Selected, 2);
+       EXPECT_EQ(t.State().TopIndex, 0);
+       EXPECT_TRUE(t.State().NeedsRedraw);
+     }},
     {"Drive1 gains the focus: DriveSelectorActive",
      [](WindowTest& t) { t.Find<QWidget>("Drive1")->setFocus(Qt::TabFocusReason); },
      [](WindowTest& t) { EXPECT_EQ(t.State().StackMode, Suspended); }},
@@ -151,17 +248,6 @@ TEST_F(WindowTest, EachEventRunsItsOperation) {
   }
 }
 
-// Timer1 started as the program starts it, but slow enough that only the
-// test's own ticks run; then ticked until it rests.
-QTimer* RestingTimer1(WindowTest& t) {
-  auto* timer1 = t.Find<QTimer>("Timer1");
-  t.window->StartTimer();
-  timer1->setInterval(std::chrono::hours(1));
-  for (int i = 0; i < 5 && timer1->isActive(); ++i) t.Tick();
-  EXPECT_FALSE(timer1->isActive()) << "an untouched window keeps ticking";
-  return timer1;
-}
-
 TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
   for (const Binding& binding : kBindings) {
     SCOPED_TRACE(binding.event);
@@ -170,7 +256,7 @@ TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
     window.reset();
     exits = 0;
     OpenNumbered(30);
-    QTimer* timer1 = RestingTimer1(*this);
+    QTimer* timer1 = RestingTimer1();
     QSignalSpy ticked(timer1, &QTimer::timeout);
     binding.act(*this);
     // Events handled inside the act may already have run its first tick.
@@ -184,7 +270,7 @@ TEST_F(WindowTest, EveryBoundEventWakesTheRestingTimer) {
 
 TEST_F(WindowTest, TheWatcherAndAClosingDialogWakeTheRestingTimer) {
   OpenNumbered(3);
-  QTimer* timer1 = RestingTimer1(*this);
+  QTimer* timer1 = RestingTimer1();
   dir.Write("new.dat");
   window->findChild<platform::DirectoryWatcher*>()->TakeEvents();
   EXPECT_TRUE(timer1->isActive()) << "the watcher's report";
@@ -214,6 +300,94 @@ TEST_F(WindowTest, TheWatcherAndAClosingDialogWakeTheRestingTimer) {
   ASSERT_NE(definitions, nullptr);
   QTest::keyClick(definitions->TextBox(1), Qt::Key_A);
   EXPECT_TRUE(timer1->isActive()) << "a key typed in the definition dialog";
+}
+
+// Nothing changes inside the shown directory when one above it is renamed:
+// the watcher of those above wakes the ticks, which follow it.
+TEST_F(WindowTest, ADirectoryRenamedAboveWakesTheRestingTimer) {
+  const std::string inner = dir.MakeDir("deep/inner");
+  dir.Write("deep/inner/kept.dat");
+  Open();
+  ASSERT_TRUE(window->Core().EnterDirectory(inner));
+  QTimer* timer1 = RestingTimer1();
+  std::filesystem::rename(dir / "deep", dir / "deep2");
+  drives.currentNow = dir / "deep2/inner";
+  window->findChild<platform::DirectoryWatcher*>()->TakeEvents();
+  EXPECT_TRUE(timer1->isActive());
+  Tick(3);
+  EXPECT_EQ(Dir1Text(Dir1Row() - 1), u"deep2"_qs);
+  EXPECT_EQ(Row(0)->text(), u" kept.dat"_qs);
+  EXPECT_EQ(State().CurrentFile, dir / "deep2/inner/kept.dat");
+  EXPECT_FALSE(timer1->isActive()) << "it rests again";
+}
+
+// The shown dialog of this kind closed from its frame, as the window
+// manager closes it: no key or button of the dialog is pressed.
+template <typename Dialog>
+void CloseFromTheFrame() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (dynamic_cast<Dialog*>(w) && w->isVisible()) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Each wake that no control's event gives, alone: a real double-click also
+// presses the row, and a dialog's button is pressed too, and either would
+// wake the ticks by itself.
+TEST_F(WindowTest, EachWakeFromOutsideTheControlsWakesTheRestingTimer) {
+  testing::TempDir media;
+  const std::string usb = media.MakeDir("usb");
+  const std::string table = media.Write("mountinfo");
+  platform::MountWatcher watcher(table);
+  const auto none = [](WindowTest&) {};
+  const struct {
+    const char* source;
+    std::function<void(WindowTest&)> prepare, act;
+  } cases[] = {
+      {"a drive mounted", none,
+       [&](WindowTest&) {
+         media.Write("mountinfo", "40 1 8:33 / " + usb + " rw - vfat /dev/sdc1 rw\n");
+         watcher.TakeChange();
+       }},
+      {"the version dialog closed by the window manager",
+       [](WindowTest& t) { t.Find<QAction>("joho_menu")->trigger(); },
+       [](WindowTest&) { CloseFromTheFrame<VersionDialog>(); }},
+      {"the definition dialog closed by the window manager",
+       [](WindowTest& t) { t.Click(t.Find<QWidget>("Command9")); },
+       [](WindowTest&) { CloseFromTheFrame<DefinitionDialog>(); }},
+      {"a lone double-click on a row", none,
+       [](WindowTest& t) { QTest::mouseDClick(t.Row(1), Qt::LeftButton); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    window.reset();
+    mounts = &watcher;
+    OpenNumbered(3);
+    c.prepare(*this);
+    QTimer* timer1 = RestingTimer1();
+    c.act(*this);
+    EXPECT_TRUE(timer1->isActive());
+    for (int i = 0; i < 5 && timer1->isActive(); ++i) Tick();
+    EXPECT_FALSE(timer1->isActive()) << "it rests again";
+  }
+  EXPECT_EQ(Find<QComboBox>("Drive1")->count(), 2) << "the drive mounted first is still offered";
+}
+
+// Qt's own toggle of a box (as a screen reader without our Toggle would
+// send) runs no operation: the resting ticks wake and bring the box back to
+// what the core holds, instead of leaving it showing what the core does not.
+TEST_F(WindowTest, ABoxChangedWithoutAClickShowsWhatTheCoreHoldsAgain) {
+  OpenNumbered(3);
+  QTimer* timer1 = RestingTimer1();
+  for (const char* name : {"Check1", "Check2", "Check3"}) {
+    SCOPED_TRACE(name);
+    auto* box = Find<QCheckBox>(name);
+    box->toggle();
+    EXPECT_TRUE(timer1->isActive());
+    Tick(3);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(timer1->isActive());
+  }
+  EXPECT_FALSE(State().PreviewOn);
 }
 
 // A point of the widget that none of its children covers.

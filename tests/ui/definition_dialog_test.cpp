@@ -1,6 +1,7 @@
 // The definition dialog on a real browser core and a real Quorva.dat.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -177,6 +178,44 @@ TEST_F(DefinitionDialogTest, EnterAndEscPressNeitherButton) {
   }
   EXPECT_EQ(testing::FileBytes(DefsPath()), before);
   EXPECT_EQ(browser->State().StackMode, Suspended);
+}
+
+// A screen reader is told a dialog named by its title, with each text box
+// named by its caption.
+TEST_F(DefinitionDialogTest, ToldAsADialogWithEachBoxNamedByItsCaption) {
+  Open();
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(dialog);
+  EXPECT_EQ(told->role(), QAccessible::Dialog);
+  EXPECT_EQ(told->text(QAccessible::Name), u"定義画面"_qs);
+  EXPECT_EQ(testing::UnnamedFocusable(dialog), QStringList());
+  for (int k = 1; k <= 8; ++k) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(dialog->TextBox(k));
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_EQ(box->text(QAccessible::Name), u"ﾕｰｻﾞｰ定義%1"_qs.arg(k));
+  }
+}
+
+// Enter on a focused button presses it as a click does.
+TEST_F(DefinitionDialogTest, EnterPressesTheFocusedButton) {
+  const struct {
+    const char* name;
+    bool ok;
+    Qt::Key key;
+    const char* saved;  // Text1 in the file afterwards
+  } cases[] = {{"OK", true, Qt::Key_Return, "NEW"}, {"Cancel", false, Qt::Key_Enter, "X1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveDefinitions(DefsPath(), {"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8"});
+    Open();
+    Type(1, u"NEW"_qs);
+    QPushButton* button = c.ok ? dialog->OkButton() : dialog->CancelButton();
+    button->setFocus();
+    QTest::keyClick(button, c.key);
+    DiscardClosed();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(testing::Loaded(DefsPath())[0], c.saved);
+    EXPECT_EQ(browser->State().StackMode, Normal);
+  }
 }
 
 // Saving fails when Quorva.dat cannot be replaced; the user keeps the

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 
 #include "tests/core/fakes.h"
 
@@ -15,6 +17,18 @@ namespace quorva::testing {
 // Deletes what close() left for the event loop to delete.
 inline void DiscardClosed() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The controls of a window that Tab reaches and a screen reader could not
+// name.
+inline QStringList UnnamedFocusable(QWidget* window) {
+  QStringList unnamed;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+      unnamed << w->objectName();
+  }
+  return unnamed;
 }
 
 template <typename Dialog>

@@ -1,9 +1,11 @@
 // The drive selector: a pick changes the drive only when it is another
-// drive, its own drop-down list closing is no gaining of the focus, and its
-// list follows the drives mounted and unmounted.
+// drive, the keyboard picks from the open list as the mouse does, its own
+// drop-down list closing is no gaining of the focus, and its list follows
+// the drives mounted and unmounted.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <functional>
 
 #include "platform/files/mount_watcher.h"
 #include "tests/ui/window_fixture.h"
@@ -35,6 +37,16 @@ struct DriveSelector : WindowTest {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     ASSERT_FALSE(list->isVisible());
   }
+  // Opens the drop-down list from the keyboard, then Down and Return in it.
+  void PickWithTheKeyboard(Qt::Key opening, Qt::KeyboardModifiers modifiers = {}) {
+    drive1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(drive1, opening, modifiers);
+    QAbstractItemView* list = drive1->view();
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_FALSE(list->isVisible());
+  }
   QComboBox* drive1 = nullptr;
 };
 
@@ -56,6 +68,35 @@ TEST_F(DriveSelector, ClosingItsListIsNoGainOfTheFocus) {
   Tick();
   PickWithTheMouse(0);  // the focus never left the box
   EXPECT_EQ(State().StackMode, Topmost);
+}
+
+// From the first drive, the second chosen from the open drop-down list by
+// the keyboard, as by the mouse: the page shows the second drive's folder.
+TEST_F(DriveSelector, TheKeyboardChoosesFromTheOpenListAsTheMouseDoes) {
+  const struct {
+    const char* name;
+    std::function<void(DriveSelector&)> pickSecond;
+  } ways[] = {
+      {"a click on it", [](DriveSelector& t) { t.PickWithTheMouse(1); }},
+      {"F4, Down, Return", [](DriveSelector& t) { t.PickWithTheKeyboard(Qt::Key_F4); }},
+      {"Alt+Down, Down, Return",
+       [](DriveSelector& t) { t.PickWithTheKeyboard(Qt::Key_Down, Qt::AltModifier); }},
+      {"Space, Down, Return", [](DriveSelector& t) { t.PickWithTheKeyboard(Qt::Key_Space); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    window.reset();
+    SetUp();
+    QTest::keyClick(drive1, Qt::Key_Up);  // the first drive
+    Tick();
+    ASSERT_EQ(Model().dir1Path, "/");
+    way.pickSecond(*this);
+    Tick();
+    EXPECT_EQ(Model().drive1, dir.path());
+    EXPECT_EQ(Model().dir1Path, dir.path());
+    EXPECT_EQ(drive1->currentText(), u"second"_qs);
+    EXPECT_EQ(Row(0)->text(), u" f00.dat"_qs);
+  }
 }
 
 // A mount table of the test's own, read again at once instead of waiting

@@ -68,5 +68,34 @@ TEST(MountedDrives, StartsOnTheProcessDirectoryForItsDrive) {
   std::filesystem::current_path(old);
 }
 
+// The kernel follows the current directory through renames above it; a
+// path through a link stays as it was given until something moves.
+TEST(MountedDrives, TellsWhereTheCurrentDirectoryStandsNow) {
+  namespace fs = std::filesystem;
+  const auto old = fs::current_path();
+  testing::TempDir disk;
+  const std::string sub = disk.MakeDir("a/b");
+  fs::create_directory_symlink(sub, disk / "link");
+  MountedDrives drives({"/"});
+
+  ASSERT_TRUE(drives.SetCurrentDirectory(sub));
+  EXPECT_EQ(drives.CurrentDirectoryNow(sub), sub);
+  EXPECT_EQ(drives.CurrentDirectoryNow(disk.path()), std::nullopt);  // not the current one
+  fs::rename(disk / "a", disk / "a2");
+  EXPECT_EQ(drives.CurrentDirectoryNow(sub), disk / "a2/b");
+
+  ASSERT_TRUE(drives.SetCurrentDirectory(disk / "a2/b"));
+  fs::remove(disk / "link");
+  fs::create_directory_symlink(disk / "a2/b", disk / "link");
+  ASSERT_TRUE(drives.SetCurrentDirectory(disk / "link"));
+  EXPECT_EQ(drives.CurrentDirectoryNow(disk / "link"), disk / "link");
+  fs::remove(disk / "a2/b");
+  EXPECT_EQ(drives.CurrentDirectoryNow(disk / "link"), "");  // gone
+
+  EXPECT_FALSE(drives.SetCurrentDirectory(disk / "missing"));
+  EXPECT_EQ(drives.CurrentDirectoryNow(disk / "missing"), std::nullopt);
+  fs::current_path(old);
+}
+
 }  // namespace
 }  // namespace quorva::ui

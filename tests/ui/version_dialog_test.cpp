@@ -1,6 +1,7 @@
 // The version dialog on a real browser core.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -99,12 +100,28 @@ TEST_F(VersionDialogTest, OkAndTheCloseBoxBothDiscardIt) {
   }
 }
 
-TEST_F(VersionDialogTest, EnterAndEscDoNotPressOk) {
+// A screen reader is told a dialog named by its title, and Enter on the
+// focused "OK !" presses it as a click does; Esc presses nothing.
+TEST_F(VersionDialogTest, ToldAsADialogAndEnterPressesTheFocusedOk) {
   Open();
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) QTest::keyClick(dialog, key);
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(dialog);
+  EXPECT_EQ(told->role(), QAccessible::Dialog);
+  EXPECT_EQ(told->text(QAccessible::Name), u"ﾊﾞｰｼﾞｮﾝの情報"_qs);
+  EXPECT_EQ(testing::UnnamedFocusable(dialog), QStringList());
+  dialog->OkButton()->setFocus();
+  QTest::keyClick(dialog->OkButton(), Qt::Key_Escape);
   DiscardClosed();
   ASSERT_FALSE(dialog.isNull());
   EXPECT_EQ(browser->State().StackMode, Suspended);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    Open();
+    dialog->OkButton()->setFocus();
+    QTest::keyClick(dialog->OkButton(), key);
+    DiscardClosed();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(browser->State().StackMode, Normal);
+  }
 }
 
 }  // namespace

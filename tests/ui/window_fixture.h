@@ -7,7 +7,9 @@
 
 #include <QListView>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 
@@ -49,6 +51,16 @@ class WindowTest : public ::testing::Test {
 
   void Tick(int times = 1) {
     for (int i = 0; i < times; ++i) window->Tick();
+  }
+  // Timer1 started as the program starts it, but slow enough that only the
+  // test's own ticks run; then ticked until it rests.
+  QTimer* RestingTimer1() {
+    auto* timer1 = Find<QTimer>("Timer1");
+    window->StartTimer();
+    timer1->setInterval(std::chrono::hours(1));
+    for (int i = 0; i < 5 && timer1->isActive(); ++i) Tick();
+    EXPECT_FALSE(timer1->isActive()) << "an untouched window keeps ticking";
+    return timer1;
   }
   template <typename Widget>
   Widget* Find(const QString& name) {

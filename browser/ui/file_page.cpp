@@ -1,0 +1,116 @@
+#include "browser/ui/file_page.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "browser/ui/focus_frame.h"
+#include "browser/ui/row_label.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/twips.h"
+
+namespace quorva::ui {
+
+FilePage::FilePage(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::TabFocus);
+  for (int i = 0; i < kRowCount; ++i) {
+    const int height = i < 2 ? 200 : 195;
+    auto* row = new RowLabel(this);
+    row->setObjectName(u"Komoku(%1)"_qs.arg(i));
+    row->setGeometry(platform::TwipsRect(0, 200 * i, 2535, height));
+    row->SetColours(Qt::white, platform::ToQColor(i == 4 ? 0x00000000 : kButtonText));
+    rows_[std::size_t(i)] = row;
+  }
+  new FocusFrame(this, this);
+}
+
+void FilePage::keyPressEvent(QKeyEvent* event) {
+  const std::pair<int, std::function<void()> FilePage::*> keys[] = {
+      {Qt::Key_Up, &FilePage::onUp},         {Qt::Key_Down, &FilePage::onDown},
+      {Qt::Key_PageUp, &FilePage::onPageUp}, {Qt::Key_PageDown, &FilePage::onPageDown},
+      {Qt::Key_Home, &FilePage::onHome},     {Qt::Key_End, &FilePage::onEnd},
+      {Qt::Key_Return, &FilePage::onOpen},   {Qt::Key_Enter, &FilePage::onOpen},
+  };
+  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    for (const auto& [key, handler] : keys) {
+      if (event->key() != key) continue;
+      // Held down, Enter opens once; the other keys repeat.
+      const bool once = handler == &FilePage::onOpen && event->isAutoRepeat();
+      if (this->*handler && !once) (this->*handler)();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+int FilePage::ItemCount() const {
+  int count = 0;
+  while (count < kRowCount && !Row(count)->text().isEmpty()) ++count;
+  return count;
+}
+
+QString FilePage::ItemName(int row) const {
+  const QString caption = Row(row)->text();
+  return caption == u" " ? folder_ : caption.mid(1);
+}
+
+void FilePage::ShowCaption(int row, const QString& caption) {
+  const int before = ItemCount();
+  Row(row)->setText(caption);
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent named(Row(row), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  TellItems(before);
+}
+
+void FilePage::ShowFolder(const QString& folder) {
+  folder_ = folder;
+}
+
+// Rows came into the list a reader finds, or left it.
+void FilePage::TellItems(int countBefore) {
+  const int count = ItemCount();
+  for (int row = std::min(count, countBefore); row < std::max(count, countBefore); ++row) {
+    QAccessibleEvent event(
+        Row(row), count > countBefore ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void FilePage::ShowHighlight(int row) {
+  if (row == highlight_) return;
+  const int before = highlight_;
+  highlight_ = row;
+  if (rowFrame_) rowFrame_->Place(Row(row)->geometry());
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent removed(Row(before), QAccessible::SelectionRemove);
+  QAccessible::updateAccessibility(&removed);
+  QAccessibleEvent added(Row(row), QAccessible::SelectionAdd);
+  QAccessible::updateAccessibility(&added);
+  if (hasFocus()) TellFocus();
+}
+
+// The keys act on the highlighted row: a reader is told it has the focus,
+// as a list tells its current row, once Qt has told the page's own focus.
+void FilePage::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (!QAccessible::isActive()) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus() && highlight_ < ItemCount()) TellFocus();
+      },
+      Qt::QueuedConnection);
+}
+
+void FilePage::TellFocus() {
+  QAccessibleEvent focus(Row(highlight_), QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
+void FilePage::FrameHighlightFor(QWidget* opener) {
+  rowFrame_ = new FocusFrame(opener, this);
+  rowFrame_->Place(Row(highlight_)->geometry());
+}
+
+}  // namespace quorva::ui

@@ -1,0 +1,17 @@
+#pragma once
+// What a screen reader reads of a label over whose gaps other labels lie:
+// one text in reading order, each word of a layer where it is drawn, as a
+// sighted reader sees it. Runs of blanks read as one blank, a line that ends
+// early (a filler) as a line break.
+
+#include <QString>
+#include <vector>
+
+namespace quorva::help {
+
+class TextLabel;
+
+// The layers share the label's parent; a hidden one is left out.
+QString ReadingText(const TextLabel& label, const std::vector<const TextLabel*>& layers);
+
+}  // namespace quorva::help

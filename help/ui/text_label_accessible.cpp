@@ -1,0 +1,99 @@
+#include "help/ui/text_label_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include "help/ui/text_label.h"
+
+namespace quorva::help {
+
+namespace {
+
+// A read-only text, its name being what it reads; a link offers the
+// action Press, which does what a click does.
+class TextLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TextLabelAccessible(TextLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText), label_(label) {}
+
+  QAccessible::Role role() const override { return RoleOf(label_->GetKind()); }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    // A layer is read as part of the label under it, not on its own.
+    if (label_->GetKind() == TextLabel::Kind::Layer) state.invisible = true;
+    if (label_->GetKind() == TextLabel::Kind::Link) state.linked = true;
+    return state;
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return Reading().simplified();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (label_->GetKind() == TextLabel::Kind::Link) names.prepend(pressAction());
+    return names;
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && label_->GetKind() == TextLabel::Kind::Link) {
+      label_->Click();
+    } else {
+      QAccessibleWidget::doAction(name);
+    }
+  }
+
+  // The text interface: the whole text, no selection, no caret.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return Reading().mid(start, end - start); }
+  int characterCount() const override { return int(Reading().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  static QAccessible::Role RoleOf(TextLabel::Kind kind) {
+    switch (kind) {
+      case TextLabel::Kind::Heading:
+        return QAccessible::Heading;
+      case TextLabel::Kind::Link:
+        return QAccessible::Link;
+      default:
+        return QAccessible::StaticText;
+    }
+  }
+  QString Reading() const { return label_->ReadingText(); }
+
+  TextLabel* label_;
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className != QLatin1String(TextLabel::staticMetaObject.className())) return nullptr;
+  return new TextLabelAccessible(static_cast<TextLabel*>(object));
+}
+
+}  // namespace
+
+void InstallTextLabelAccessible() {
+  static const bool installed = (QAccessible::installFactory(&Factory), true);
+  (void)installed;
+}
+
+}  // namespace quorva::help

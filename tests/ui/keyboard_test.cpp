@@ -1,0 +1,118 @@
+// The main window from the keyboard alone: where the focus goes and what it
+// shows. What each key runs is in the binding table.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+
+#include "browser/ui/focus_frame.h"
+#include "tests/ui/window_fixture.h"
+
+namespace quorva::ui {
+namespace {
+
+// The rectangles, in window coordinates, that a focus frame shows.
+std::vector<QRect> ShownFrames(QWidget* window) {
+  std::vector<QRect> shown;
+  for (QWidget* frame : window->findChildren<QWidget*>(u"FocusFrame"_qs))
+    if (dynamic_cast<FocusFrame*>(frame) && frame->isVisible())
+      shown.push_back(QRect(frame->mapTo(window, QPoint(0, 0)), frame->size()));
+  return shown;
+}
+
+QRect InWindow(QWidget* window, QWidget* widget) {
+  return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+TEST_F(WindowTest, TheControlsThatDrawNoFocusShowAFrameOnlyWhileTheyHaveIt) {
+  OpenNumbered(5);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Click(Row(3));
+  Tick();
+  EXPECT_TRUE(ShownFrames(window.get()).empty()) << "a click shows no frame";
+  EXPECT_FALSE(Find<QWidget>("Picture1")->hasFocus());
+
+  const struct {
+    const char* control;
+    QWidget* framed;
+  } cases[] = {
+      {"Picture1", Find<QWidget>("Picture1")},
+      {"Command1", Row(3)},  // unseen itself: the row it opens
+      {"Picture2", Find<QWidget>("Picture2")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    Find<QWidget>(c.control)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ShownFrames(window.get()), std::vector{InWindow(window.get(), c.framed)});
+  }
+  Find<QWidget>("Command1")->setFocus(Qt::TabFocusReason);
+  Click(Row(1));
+  Tick();
+  EXPECT_EQ(ShownFrames(window.get()), std::vector{InWindow(window.get(), Row(1))})
+      << "the frame follows the highlight";
+  Find<QWidget>("Dir1")->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(ShownFrames(window.get()).empty());
+}
+
+// The down arrow is disabled for the tick after it paged; the focus stays
+// on it, so that the space bar pages on, and moves on only from the last page.
+TEST_F(WindowTest, SpaceOnTheDownArrowPagesAndKeepsTheFocusOnIt) {
+  OpenNumbered(45);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* down = Find<QWidget>("Command3");
+  down->setFocus(Qt::TabFocusReason);
+  for (int top : {10, 20}) {
+    SCOPED_TRACE(top);
+    QTest::keyClick(down, Qt::Key_Space);
+    Tick();
+    EXPECT_FALSE(down->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), down);
+    Tick();
+    EXPECT_TRUE(down->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), down);
+    EXPECT_EQ(State().TopIndex, top);
+  }
+  QTest::keyClick(down, Qt::Key_Space);
+  Tick(2);
+  EXPECT_EQ(State().TopIndex, 30);
+  EXPECT_FALSE(down->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("Check3"));
+  EXPECT_FALSE(Find<QCheckBox>("Check3")->isChecked());
+}
+
+TEST_F(WindowTest, PageKeysDoNothingWhereTheArrowsAreDisabled) {
+  OpenNumbered(5);
+  Click(Row(3));
+  Tick();
+  for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown}) {
+    QTest::keyClick(Find<QWidget>("Picture1"), key);
+    Tick();
+    EXPECT_EQ(State().HighlightRow, 3);
+  }
+}
+
+TEST_F(WindowTest, EnterHeldDownPressesTheButtonOrOpensTheFileOnce) {
+  OpenNumbered(5);
+  for (const char* control : {"Command10", "Picture1"}) {
+    for (bool repeated : {false, true, true}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, repeated);
+      QApplication::sendEvent(Find<QWidget>(control), &press);
+    }
+  }
+  EXPECT_EQ(help.starts, 1);
+  EXPECT_EQ(opener.opened.size(), 1u);
+}
+
+// Enter in the preview's text box presses nothing, nor does it open a file.
+TEST_F(WindowTest, EnterAndEscapeInTheTextBoxPressNothing) {
+  OpenNumbered(5);
+  const auto before = std::make_tuple(State(), opener.opened, help.starts, exits);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+    QTest::keyClick(Find<QWidget>("Text1"), key);
+  Tick();
+  EXPECT_EQ(std::make_tuple(State(), opener.opened, help.starts, exits), before);
+}
+
+}  // namespace
+}  // namespace quorva::ui
