@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import XSession, program_pid  # noqa: E402
+from xsession import XSession, end, program_pid  # noqa: E402
 from screen_image import centre, menu_bar_height, twips_rect  # noqa: E402
 from x_probe import Probe  # noqa: E402
 
@@ -187,8 +187,7 @@ def wait_mapped(x, title, proc, timeout=60):
 
 
 def stop(proc):
-    proc.kill()
-    proc.wait()
+    end(proc)
 
 
 def start_seconds(x, program, cwd):

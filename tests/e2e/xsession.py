@@ -36,6 +36,26 @@ def program_pid(proc):
     return runs[0] if len(runs) == 1 else proc.pid
 
 
+def end(proc):
+    """Kills a started program and waits until it is gone, the process that
+    runs its windows included (see program_pid), so that no window of it
+    is left for the next test to find. One stuck in the kernel on a disk
+    that does not answer is waited for a few seconds only."""
+    runner = program_pid(proc)
+    if proc.poll() is None:
+        proc.kill()
+    proc.communicate()
+    deadline = time.monotonic() + 5
+    while runner != proc.pid and time.monotonic() < deadline:
+        try:
+            with open(f"/proc/{runner}/stat") as f:
+                if f.read().rsplit(")", 1)[1].split()[0] == "Z":
+                    return
+        except OSError:
+            return
+        time.sleep(0.01)
+
+
 def checked_name(x):
     """The name the window manager gives its check window, once it has one."""
     check = x.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).split("#")
