@@ -37,9 +37,9 @@ void MakeFile(const std::string& path) {
   if (fd >= 0) ::close(fd);
 }
 
-double ThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec t{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  ::clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
@@ -58,24 +58,27 @@ class ChurnBench {
     RunFor(milliseconds(500));
   }
 
-  // The window thread's CPU seconds while files arrive every period for
-  // kRun; last is when the last one was made.
+  // The browser's CPU seconds, its window thread and the workers that read
+  // for it, while files arrive every period for kRun; last is when the last
+  // one was made. The writer's own CPU is not counted.
   double Arrivals(Clock::duration period, Clock::time_point& last) {
     std::atomic<bool> done = false;
+    double writing = 0;
     const Clock::time_point start = Clock::now();
+    const double before = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     std::thread writer([&] {
+      const double writerBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
       for (Clock::time_point at = start; at < start + kRun; at += period) {
         std::this_thread::sleep_until(at);
         MakeFile(folder_ + "/churn" + std::to_string(made_++));
         last = Clock::now();
       }
+      writing = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - writerBefore;
       done = true;
     });
-    const double before = ThreadCpuSeconds();
     while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double used = ThreadCpuSeconds() - before;
     writer.join();
-    return used;
+    return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - writing;
   }
 
   // Milliseconds from last until the page counts every file.

@@ -44,7 +44,7 @@ void TickIdle() {
   NullServices null;
   null.directory = files;
   FileSystemDirectoryReader reader;
-  Browser browser(Services{null, null, null, null, null, reader, dir.path(), ""});
+  Browser browser(Services{null, null, null, null, null, reader, dir.path(), "", nullptr});
   browser.StartUp();
   browser.TogglePreview(true);
   for (int i = 0; i < 3; ++i) browser.RunTick();
@@ -83,9 +83,10 @@ std::vector<std::string> ReaddirAndSort(const std::string& path) {
   return names;
 }
 
-// The file source with the reader the program lists with.
+// The file source with the reader the program lists with, waiting for every
+// listing however long it takes.
 void Listing(const std::string& dir) {
-  platform::PosixDirectoryReader reader;
+  platform::PosixDirectoryReader reader(std::chrono::hours(1));
   auto [listed, plain] = BestInTurn(
       [&] { return Elapsed([&] { KeepValue(FileSource(reader, dir, "*.*").NameCount()); }); },
       [&] { return Elapsed([&] { KeepValue(ReaddirAndSort(dir).size()); }); }, 9);

@@ -21,7 +21,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import XSession  # noqa: E402
+from xsession import XSession, program_pid  # noqa: E402
 
 BATCH = 50
 KEYS = ["Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Prior", "Next", "Home", "End",
@@ -88,11 +88,11 @@ class Monkey:
             if self.proc.poll() is not None:
                 return sent, 1, 0.0
             if baseline is None and sent >= events // 10:
-                baseline = rss_kib(self.proc.pid)  # after warming up
+                baseline = rss_kib(program_pid(self.proc))  # after warming up
         time.sleep(0.5)
         if self.proc.poll() is not None:
             return sent, 1, 0.0
-        growth = 100.0 * (rss_kib(self.proc.pid) - baseline) / baseline if baseline else 0.0
+        growth = 100.0 * (rss_kib(program_pid(self.proc)) - baseline) / baseline if baseline else 0.0
         return sent, 0, growth
 
 

@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_bench import TITLE, cpu_seconds, stop, wait_mapped, wait_settled  # noqa: E402
-from xsession import XSession  # noqa: E402
+from xsession import XSession, program_pid  # noqa: E402
 
 MOUNTS = 120
 CYCLES_PER_SECOND = 30
@@ -85,10 +85,11 @@ def main(bin_dir):
                 open(os.path.join(folder, f"file{i:02}.txt"), "w").close()
             browser = x.start([os.path.join(bin_dir, "Quorva11")], cwd=folder)
             wait_mapped(x, TITLE, browser)
-            wait_settled(browser.pid)
+            pid = program_pid(browser)
+            wait_settled(pid)
             time.sleep(1)
-            quiet = cpu_over(browser.pid, SECONDS)
-            stormy = cpu_over(browser.pid, SECONDS, lambda until: storm(points[-1], until))
+            quiet = cpu_over(pid, SECONDS)
+            stormy = cpu_over(pid, SECONDS, lambda until: storm(points[-1], until))
             stop(browser)
         finally:
             for point in standing:

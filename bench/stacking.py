@@ -17,6 +17,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from browser_session import BrowserSession  # noqa: E402
+from xsession import program_pid  # noqa: E402
 
 SECONDS = 10
 RAISES = 7
@@ -40,7 +41,7 @@ def idle_cpu(pids):
 
 def main(bin_dir):
     with BrowserSession(bin_dir) as b:
-        pids = [p.pid for p in b.x.procs]  # Xvfb, openbox, Quorva11
+        pids = [program_pid(p) for p in b.x.procs]  # Xvfb, openbox, Quorva11
         unchecked = idle_cpu(pids)
         b.click_main(b.CHECK2)
         b.wait_above(b.main, True)

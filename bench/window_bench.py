@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import XSession  # noqa: E402
+from xsession import XSession, end, program_pid  # noqa: E402
 from screen_image import centre, menu_bar_height, twips_rect  # noqa: E402
 from x_probe import Probe  # noqa: E402
 
@@ -187,8 +187,7 @@ def wait_mapped(x, title, proc, timeout=60):
 
 
 def stop(proc):
-    proc.kill()
-    proc.wait()
+    end(proc)
 
 
 def start_seconds(x, program, cwd):
@@ -233,7 +232,7 @@ def main(bin_dir):
             viewer = help_x.start([os.path.join(bin_dir, "QHelp")])
             wait_mapped(help_x, HELP_TITLE, viewer)
             time.sleep(1)
-            pids = quorva.pid, floor.pid, viewer.pid
+            pids = program_pid(quorva), floor.pid, viewer.pid
             cpu = [cpu_seconds(p) for p in pids]
             switches = [context_switches(p) for p in pids]
             time.sleep(IDLE_SECONDS)
@@ -270,9 +269,10 @@ def main(bin_dir):
         for name, cwd in (("100k", large), ("100k_dirs", folders), ("1m", huge)):
             quorva = x.start([browser], cwd=cwd)
             wait_mapped(x, TITLE, quorva)
-            wait_settled(quorva.pid)
-            print(f"rss_{name}_mib {memory_mib(quorva.pid):.1f}")
-            print(f"peak_{name}_mib {memory_mib(quorva.pid, 'VmHWM'):.1f}")
+            pid = program_pid(quorva)
+            wait_settled(pid)
+            print(f"rss_{name}_mib {memory_mib(pid):.1f}")
+            print(f"peak_{name}_mib {memory_mib(pid, 'VmHWM'):.1f}")
             stop(quorva)
 
 

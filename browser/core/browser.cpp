@@ -12,8 +12,8 @@ namespace quorva {
 namespace {
 
 Services WithPlacer(const Services& s, WindowPlacer& placer) {
-  return {placer,   s.imageBox,    s.opener,           s.help,
-          s.drives, s.directories, s.programDirectory, s.configDirectory};
+  return {placer,        s.imageBox,         s.opener,          s.help,    s.drives,
+          s.directories, s.programDirectory, s.configDirectory, s.prefixes};
 }
 
 }  // namespace
@@ -65,10 +65,10 @@ void Browser::RunTick() {
   tickChangedNothing_ = before_ == after_;
 }
 
-// A listing still being read in the background is only looked for by the tick.
+// A listing still being read in the background is taken by a tick that its
+// reader wakes when it comes.
 bool Browser::Quiescent() const {
-  return tickChangedNothing_ && !files_.ListingComing() &&
-         (after_.placement == Placement::None || !placements_.Pending());
+  return tickChangedNothing_ && (after_.placement == Placement::None || !placements_.Pending());
 }
 
 // Picking the drive already shown again is no change of drive.

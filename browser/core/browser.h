@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "browser/core/services.h"
 #include "browser/core/tick_facts.h"
 #include "browser/defs/definitions_place.h"
+#include "platform/files/late_call.h"
 
 namespace quorva {
 
@@ -36,9 +38,10 @@ class Browser {
   // Throws DefinitionsError when Quorva.dat cannot be read.
   void StartUp();
   void RunTick();
-  // True when the last tick left what it reads as it found it, made no
-  // placement still owed and waits for no listing: later ticks would repeat
-  // it exactly until an event comes, so they may rest until one does.
+  // True when the last tick left what it reads as it found it and made no
+  // placement still owed: later ticks would repeat it exactly until an event
+  // comes, so they may rest until one does. A listing or a preview still
+  // being read is such an event: its reader wakes the ticks when it comes.
   bool Quiescent() const;
 
   // Drives and directories.
@@ -48,9 +51,12 @@ class Browser {
   void ChangeDirectory();
   void DirectoryContentsChanged();                // the shown directory changed on disk
   void MountsChanged(std::vector<Drive> drives);  // the drives now mounted
+  // wake runs, on a worker's thread, when a preview's read that came too
+  // late for its tick ends; nothing once it is set to nothing.
+  void WakeOnArrival(std::function<void()> wake) { wake_.Set(std::move(wake)); }
+
   // The shown directory is still being read: the page is empty, and the tick
-  // takes its listing when it comes, as a change of its contents. Ticks
-  // must go on while this holds.
+  // takes its listing when it comes, as a change of its contents.
   bool ListingComing() const { return files_.ListingComing(); }
 
   // Categories.
@@ -118,6 +124,8 @@ class Browser {
   void ColourRows();
   void PreviewStep();
   void ReadTextPreview();
+  void TakeLateText();
+  void PutText(std::string text);
 
   DefinitionsPlaces Places() const;
   // Quorva.dat read into UserExt; throws DefinitionsError.
@@ -146,6 +154,10 @@ class Browser {
   std::uint64_t rowsRevision_ = kNever;  // of the category rows
   std::array<std::string, 8> colourPatterns_;
   std::uint64_t colourRevision_ = kNever;
+  // The text preview's read under way, of textFile_, decoded for display.
+  platform::LateCall<std::string> textRead_;
+  std::string textFile_;
+  platform::Wakeup wake_;
   // Quiescence: what the last tick found and left, and the notifications so far.
   TickFacts before_;
   TickFacts after_;

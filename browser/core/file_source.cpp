@@ -118,7 +118,14 @@ void FileSource::ReadDirectory() {
   }
   coming_ = false;
   DirectoryEntries entries = reader_.ReadEntries(path_);
-  if (std::exchange(changedMeanwhile_, false)) entries = reader_.ReadEntries(path_);
+  if (!reader_.StillReading(path_) && std::exchange(changedMeanwhile_, false))
+    entries = reader_.ReadEntries(path_);
+  // A read that outlasted the reader's bound (a slow disk, a huge folder)
+  // lists nothing until it comes.
+  if (reader_.StillReading(path_)) {
+    coming_ = true;
+    return;
+  }
   all_ = std::move(entries.files);
   subdirectories_ = std::move(entries.subdirectories);
   SortNames(subdirectories_);

@@ -1,5 +1,9 @@
 // The preview step: choose what to show of CurrentFile, and load it only
 // when the file chosen for loading has changed.
+#include <atomic>
+#include <chrono>
+#include <memory>
+
 #include "browser/core/browser.h"
 #include "browser/core/match_pattern.h"
 #include "browser/text/text_decoding.h"
@@ -15,6 +19,7 @@ bool Matches(const std::string& path, const char* a, const char* b) {
 }  // namespace
 
 void Browser::PreviewStep() {
+  TakeLateText();
   if (!state_.PreviewOn) {
     model_.image1Visible = false;
     model_.text1Visible = false;
@@ -66,11 +71,37 @@ void Browser::PreviewStep() {
 }
 
 // Reads a bounded prefix rather than the whole file: a huge log must not
-// exhaust memory. A file that cannot be read gives an empty text.
+// exhaust memory. A file that cannot be read gives an empty text. A read
+// that does not answer within the bound leaves the text as it was; a later
+// tick shows it when it comes, unless another file was chosen meanwhile.
 void Browser::ReadTextPreview() {
   if (state_.PreviewMode != LoadText) return;
-  model_.text1 =
-      SharedText(DecodeTextPreview(ReadFilePrefix(state_.CurrentFile, kTextPreviewLimit)));
+  textFile_ = state_.CurrentFile;
+  auto read = std::make_shared<std::atomic<bool>>(false);
+  textRead_ = platform::LateCall<std::string>::Start(
+      [file = textFile_, reader = services_.prefixes, read] {
+        std::string bytes = reader ? reader->ReadPrefix(file, kTextPreviewLimit)
+                                   : ReadFilePrefix(file, kTextPreviewLimit);
+        read->store(true);
+        // Decoded where it was read, while its bytes are still at hand.
+        return DecodeTextPreview(std::move(bytes));
+      },
+      wake_);
+  // Only the disk is waited for no longer than the bound: decoding what it
+  // gave in time is this tick's own work, as it always was.
+  if (textRead_.WaitFor(platform::kAnswerBound) ||
+      (read->load() && textRead_.WaitFor(std::chrono::hours(1))))
+    PutText(textRead_.Take());
+}
+
+void Browser::TakeLateText() {
+  if (!textRead_.Ready()) return;
+  std::string text = textRead_.Take();
+  if (textFile_ == state_.LastPreviewed) PutText(std::move(text));
+}
+
+void Browser::PutText(std::string text) {
+  model_.text1 = SharedText(std::move(text));
   ++model_.text1Revision;
 }
 

@@ -2,6 +2,8 @@
 // What the browser core asks of the platform. The window layer provides real
 // implementations; tests provide recording fakes. Paths are raw bytes.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,12 +95,23 @@ class DirectoryReader {
   // One pass over the directory, leaving out names that start with ".". A
   // directory that cannot be read gives what was read before the failure.
   virtual DirectoryEntries ReadEntries(const std::string& path) = 0;
-  // True while path is being read in the background, so that ReadEntries
-  // would wait for that read to end.
+  // True while path is being read in the background: its listing is not
+  // there yet, and ReadEntries would not wait for it.
   virtual bool StillReading(const std::string& path) {
     (void)path;
     return false;
   }
+  // wake runs, on any thread, when a read that StillReading reported ends;
+  // nothing once it is set to nothing.
+  virtual void WakeOnArrival(std::function<void()> wake) { (void)wake; }
+};
+
+// The text preview's read of a file's first bytes, as ReadFilePrefix reads
+// them. It runs on a worker: a file on a slow disk may take long to answer.
+class PrefixReader {
+ public:
+  virtual ~PrefixReader() = default;
+  virtual std::string ReadPrefix(const std::string& path, std::size_t limit) = 0;
 };
 
 struct Services {
@@ -110,6 +123,7 @@ struct Services {
   DirectoryReader& directories;
   std::string programDirectory;  // the directory of the browser's own program file
   std::string configDirectory;   // the user's own folder for Quorva.dat; "" for none
+  PrefixReader* prefixes;        // nullptr: the files themselves
 };
 
 }  // namespace quorva

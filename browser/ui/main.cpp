@@ -10,16 +10,15 @@
 #include "platform/files/mounts.h"
 #include "platform/files/posix_directory_reader.h"
 #include "platform/files/program_directory.h"
+#include "platform/launch/prompt_end.h"
 #include "platform/widgets/application_start.h"
 #include "platform/widgets/fatal_error.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/help_and_version.h"
 
-int main(int argc, char** argv) {
-  quorva::platform::AnswerHelpOrVersion(
-      argc, argv,
-      {"Quorva11", "起動したフォルダーのファイルを一覧するファイルブラウザー QuorvaExplorer です。",
-       "QuorvaExplorer, a file browser that lists the files of the folder it starts in."});
+namespace {
+
+int RunBrowser(char** argv) {
   quorva::platform::ApplicationStart start(argv[0]);
   // The directory the browser opens on is read while Qt starts and the
   // window is built.
@@ -56,4 +55,17 @@ int main(int argc, char** argv) {
   window.show();
   window.StartTimer();
   return app->exec();
+}
+
+}  // namespace
+
+// Quorva.dat is saved when OK is pressed, so nothing is left to do once the
+// event loop has ended: the program ends then, even while a worker still
+// waits on a dead disk.
+int main(int argc, char** argv) {
+  quorva::platform::AnswerHelpOrVersion(
+      argc, argv,
+      {"Quorva11", "起動したフォルダーのファイルを一覧するファイルブラウザー QuorvaExplorer です。",
+       "QuorvaExplorer, a file browser that lists the files of the folder it starts in."});
+  return quorva::platform::RunEndingPromptly([argv] { return RunBrowser(argv); });
 }

@@ -68,9 +68,15 @@ MainWindow::MainWindow(WindowServices services)
   placer_ = std::make_unique<StackingPlacer>(this);
   placer_->OnChange([this] { Wake(); });
   qApp->installEventFilter(this);
-  browser_ = std::make_unique<Browser>(
-      Services{*placer_, *image1_, services_.opener, services_.help, services_.drives,
-               services_.directories, services_.programDirectory, services_.configDirectory});
+  browser_ = std::make_unique<Browser>(Services{
+      *placer_, *image1_, services_.opener, services_.help, services_.drives, services_.directories,
+      services_.programDirectory, services_.configDirectory, services_.prefixes});
+  // A read that came too late for its tick wakes the ticks from its worker.
+  const auto wake = [this] {
+    QMetaObject::invokeMethod(this, &MainWindow::Wake, Qt::QueuedConnection);
+  };
+  services_.directories.WakeOnArrival(wake);
+  browser_->WakeOnArrival(wake);
   watcher_ = new platform::DirectoryWatcher(this);
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -81,6 +87,8 @@ MainWindow::MainWindow(WindowServices services)
 
 // The dialogs work on the core, which goes with the window.
 MainWindow::~MainWindow() {
+  services_.directories.WakeOnArrival(nullptr);
+  browser_->WakeOnArrival(nullptr);
   delete definitionDialog_;
   delete versionDialog_;
 }

@@ -51,6 +51,7 @@ struct WindowServices {
   std::function<void()> exitProgram;
   // The drives follow its changes; without one they stay as at start.
   platform::MountWatcher* mounts = nullptr;
+  PrefixReader* prefixes = nullptr;  // the files themselves when none
 };
 
 class MainWindow : public QMainWindow {

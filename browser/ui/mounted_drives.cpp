@@ -1,10 +1,15 @@
 #include "browser/ui/mounted_drives.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
+#include <cstdint>
+#include <mutex>
 
 #include "browser/core/drives.h"
+#include "platform/files/late_call.h"
 
 namespace quorva::ui {
 
@@ -23,6 +28,25 @@ std::string KernelCurrentDirectory() {
 
 }  // namespace
 
+struct MountedDrives::Moves {
+  std::atomic<std::uint64_t> asked{0};
+  std::mutex making;  // one move at a time, so that the last asked is the last made
+  // The kernel's name for the directory of the last move asked for, once
+  // made; "" before or when it failed. Its mutex is never held across a
+  // call that may block.
+  std::mutex nameMutex;
+  std::string madeAt;
+
+  std::string MadeAt() {
+    std::lock_guard lock(nameMutex);
+    return madeAt;
+  }
+  void Name(std::uint64_t move, std::string name) {
+    std::lock_guard lock(nameMutex);
+    if (move == asked) madeAt = std::move(name);
+  }
+};
+
 std::vector<Drive> DrivesAt(const std::vector<std::string>& mountPoints) {
   std::vector<Drive> drives;
   for (const std::string& point : mountPoints) drives.push_back({point, point});
@@ -30,9 +54,10 @@ std::vector<Drive> DrivesAt(const std::vector<std::string>& mountPoints) {
 }
 
 MountedDrives::MountedDrives(const std::vector<std::string>& mountPoints)
-    : drives_(DrivesAt(mountPoints)),
-      madeCurrent_(ProcessDirectory()),
-      madeCurrentAt_(KernelCurrentDirectory()) {
+    : moves_(std::make_shared<Moves>()),
+      drives_(DrivesAt(mountPoints)),
+      madeCurrent_(ProcessDirectory()) {
+  moves_->madeAt = KernelCurrentDirectory();
   const std::string& start = madeCurrent_;
   const std::string drive = DriveOf(drives_, start);
   if (!drive.empty()) current_[drive] = start;
@@ -47,11 +72,28 @@ std::string MountedDrives::CurrentDirectoryOn(const std::string& driveRoot) {
   return kept == current_.end() ? driveRoot : kept->second;
 }
 
+// The path is looked up before the turn to move comes, so that a slow
+// lookup holds back no later move; the move itself looks nothing up.
 bool MountedDrives::MakeCurrent(const std::string& path) {
-  const bool made = ::chdir(path.c_str()) == 0;
-  madeCurrent_ = made ? path : std::string();
-  madeCurrentAt_ = made ? KernelCurrentDirectory() : std::string();
-  return made;
+  const std::uint64_t move = ++moves_->asked;
+  moves_->Name(move, {});
+  auto made = platform::LateCall<bool>::Start([path, move, moves = moves_] {
+    const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool moved = true;
+    {
+      std::lock_guard lock(moves->making);
+      if (move == moves->asked) {
+        moved = ::fchdir(fd) == 0;
+        if (moved) moves->Name(move, KernelCurrentDirectory());
+      }
+    }
+    ::close(fd);
+    return moved;
+  });
+  const bool moved = !made.WaitFor(platform::kAnswerBound) || made.Take();
+  madeCurrent_ = moved ? path : std::string();
+  return moved;
 }
 
 bool MountedDrives::SetCurrentDrive(const std::string& driveRoot) {
@@ -71,12 +113,14 @@ void MountedDrives::DrivesChanged(const std::vector<Drive>& drives) {
 }
 
 // Compared with the kernel's name at the move, not with path: a path
-// through a link names the directory the link led to.
+// through a link names the directory the link led to. A move not made yet
+// tells nothing.
 std::optional<std::string> MountedDrives::CurrentDirectoryNow(const std::string& path) {
-  if (path.empty() || path != madeCurrent_ || madeCurrentAt_.empty()) return std::nullopt;
+  const std::string madeAt = moves_->MadeAt();
+  if (path.empty() || path != madeCurrent_ || madeAt.empty()) return std::nullopt;
   std::string now = KernelCurrentDirectory();
   if (now.empty()) return std::nullopt;
-  if (now == madeCurrentAt_) return path;
+  if (now == madeAt) return path;
   if (now.ends_with(" (deleted)")) return std::string();
   return now;
 }

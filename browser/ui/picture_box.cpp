@@ -9,12 +9,26 @@ namespace quorva::ui {
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
+  wake_.Set(
+      [this] { QMetaObject::invokeMethod(this, &PictureBox::TakeLoad, Qt::QueuedConnection); });
+}
+
+PictureBox::~PictureBox() {
+  wake_.Set(nullptr);
 }
 
 void PictureBox::LoadPicture(const std::string& path) {
   // Decoded at the size it is drawn at, in device pixels.
   const QSize box = (QSizeF(contentsRect().size()) * devicePixelRatioF()).toSize();
-  QImage image = platform::LoadPicture(path, box);
+  loading_ = platform::LateCall<QImage>::Start(
+      [path, box] { return platform::LoadPicture(path, box); }, wake_);
+  if (loading_.WaitFor(platform::kAnswerBound)) TakeLoad();
+}
+
+// A late answer for a load since replaced finds nothing to take.
+void PictureBox::TakeLoad() {
+  if (!loading_.Ready()) return;
+  QImage image = loading_.Take();
   if (image.isNull()) return;
   picture_ = std::move(image);
   update();

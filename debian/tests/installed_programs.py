@@ -13,7 +13,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 from screen_image import Image, twips_rect  # noqa: E402
-from xsession import XSession  # noqa: E402
+from xsession import XSession, end  # noqa: E402
 
 BROWSER_TITLE = "QuorvaExplorer Ver1.1"
 HELP_TITLE = "QuorvaExplorer のヘルプ"
@@ -84,8 +84,7 @@ def check_browser_lists_files(home):
         XSession.wait_for(listed, TIMEOUT,
                           f"the browser's window does not list the files {', '.join(FILES)}")
     finally:
-        proc.kill()
-        proc.wait()
+        end(proc)
 
 
 def check_help_viewer_opens(home):

@@ -35,6 +35,9 @@ bool Relevant(const inotify_event& event, int watch) {
 DirectoryWatcher::DirectoryWatcher(QObject* parent)
     : QObject(parent), fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
   if (fd_ < 0) return;
+  wake_.Set([this] {
+    QMetaObject::invokeMethod(this, &DirectoryWatcher::TakeWatch, Qt::QueuedConnection);
+  });
   notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &DirectoryWatcher::Readable);
   hold_ = new QTimer(this);
@@ -44,7 +47,10 @@ DirectoryWatcher::DirectoryWatcher(QObject* parent)
 }
 
 DirectoryWatcher::~DirectoryWatcher() {
-  if (fd_ >= 0) ::close(fd_);
+  wake_.Set(nullptr);
+  // A worker still adding a watch may use the descriptor: it is left to
+  // close with the process then, rather than handed to a file opened later.
+  if (fd_ >= 0 && !adding_.Valid()) ::close(fd_);
 }
 
 void DirectoryWatcher::Watch(const std::string& path) {
@@ -82,16 +88,29 @@ void DirectoryWatcher::EndHold() {
 // watched for its own move. Added to what a watch of the same directory
 // (through a link) already asks.
 void DirectoryWatcher::WatchPath() {
-  if (watch_ >= 0) ::inotify_rm_watch(fd_, watch_);
-  for (const int above : aboveWatches_) ::inotify_rm_watch(fd_, above);
-  aboveWatches_.clear();
-  watch_ = ::inotify_add_watch(fd_, path_.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
-  for (auto end = path_.rfind('/'); end != std::string::npos && end > 0;
-       end = path_.rfind('/', end - 1)) {
-    const int above = ::inotify_add_watch(fd_, path_.substr(0, end).c_str(),
-                                          IN_MOVE_SELF | IN_ONLYDIR | IN_MASK_ADD);
-    if (above >= 0) aboveWatches_.push_back(above);
-  }
+  if (watches_.own >= 0) ::inotify_rm_watch(fd_, watches_.own);
+  for (const int above : watches_.above) ::inotify_rm_watch(fd_, above);
+  watches_ = {};
+  adding_ = LateCall<Watches>::Start(
+      [fd = fd_, path = path_] {
+        Watches watches;
+        watches.own = ::inotify_add_watch(fd, path.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
+        for (auto end = path.rfind('/'); end != std::string::npos && end > 0;
+             end = path.rfind('/', end - 1)) {
+          const int above = ::inotify_add_watch(fd, path.substr(0, end).c_str(),
+                                                IN_MOVE_SELF | IN_ONLYDIR | IN_MASK_ADD);
+          if (above >= 0) watches.above.push_back(above);
+        }
+        return watches;
+      },
+      wake_);
+  if (adding_.WaitFor(kAnswerBound)) TakeWatch();
+}
+
+// Only the watches asked for last are taken: those that come after another
+// directory was asked for name descriptors whose events are passed over.
+void DirectoryWatcher::TakeWatch() {
+  if (adding_.Ready()) watches_ = adding_.Take();
 }
 
 bool DirectoryWatcher::TakeEvents() {
@@ -104,10 +123,10 @@ bool DirectoryWatcher::TakeEvents() {
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
       relevant =
-          relevant || Relevant(*event, watch_) ||
-          ((event->mask & IN_MOVE_SELF) &&
-           std::find(aboveWatches_.begin(), aboveWatches_.end(), event->wd) != aboveWatches_.end());
-      lost = lost || (event->wd == watch_ && (event->mask & kLostEvents));
+          relevant || Relevant(*event, watches_.own) ||
+          ((event->mask & IN_MOVE_SELF) && std::find(watches_.above.begin(), watches_.above.end(),
+                                                     event->wd) != watches_.above.end());
+      lost = lost || (event->wd == watches_.own && (event->mask & kLostEvents));
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }

@@ -1,14 +1,19 @@
 #pragma once
 // Tells when names are created, removed or renamed in one directory, and
 // when it or a directory above it is renamed or moved. Uses inotify on the
-// raw path, so a directory whose name is not UTF-8 is watched too. A directory that keeps changing
-// is reported at a pace (RereadPacing): a change that comes too soon after the last report is held,
-// with the kernel queueing what follows, and reported when its time comes.
+// raw path, so a directory whose name is not UTF-8 is watched too. A
+// directory that keeps changing is reported at a pace (RereadPacing): a
+// change that comes too soon after the last report is held, with the kernel
+// queueing what follows, and reported when its time comes. Adding a watch
+// looks the path up, which a slow disk may answer late: the watches are
+// added on a worker, waited for up to the bound, and taken when they come
+// unless another directory is watched by then.
 
 #include <QObject>
 #include <string>
 #include <vector>
 
+#include "platform/files/late_call.h"
 #include "platform/files/reread_pacing.h"
 
 class QSocketNotifier;
@@ -38,13 +43,21 @@ class DirectoryWatcher : public QObject {
 
  private:
   void WatchPath();
+  void TakeWatch();
   void Readable();
   void EndHold();
 
   std::string path_;
   int fd_ = -1;
-  int watch_ = -1;
-  std::vector<int> aboveWatches_;  // the directories above it, for their moves
+  // The watches of a directory: its own, and those of the directories
+  // above it, for their moves.
+  struct Watches {
+    int own = -1;
+    std::vector<int> above;
+  };
+  Watches watches_;
+  LateCall<Watches> adding_;  // the watches of path_ being added
+  Wakeup wake_;
   QSocketNotifier* notifier_ = nullptr;
   QTimer* hold_ = nullptr;
   RereadPacing pacing_;

@@ -6,7 +6,12 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <sstream>
+
+#include "platform/files/late_call.h"
 
 namespace quorva::platform {
 
@@ -94,15 +99,68 @@ std::vector<std::string> BrowsableMountPoints(std::string_view mountInfoText) {
   return points;
 }
 
+namespace {
+
+// Mount points whose stat has not answered yet, on workers that may be
+// stuck on a dead share for good: no later read asks them again before they
+// answer, so a table that keeps changing piles up no threads. Never freed:
+// such a worker may outlive main.
+struct Asking {
+  std::mutex mutex;
+  std::set<std::string> points;
+};
+Asking& StillAsking() {
+  static auto* asking = new Asking;
+  return *asking;
+}
+
+bool StartAsking(const std::string& point) {
+  std::lock_guard lock(StillAsking().mutex);
+  return StillAsking().points.insert(point).second;
+}
+
+void StopAsking(const std::string& point) {
+  std::lock_guard lock(StillAsking().mutex);
+  StillAsking().points.erase(point);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// What a worker has found so far.
+struct Sorting {
+  std::mutex mutex;
+  std::vector<std::string> notDirectories;
+};
+
+}  // namespace
+
 std::vector<std::string> ReadBrowsableMountPoints(const char* tablePath) {
   std::ifstream file(tablePath, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
   auto points = BrowsableMountPoints(text.str());
-  // Containers bind single files such as /etc/hosts from a disk.
-  std::erase_if(points, [](const std::string& point) {
-    struct stat info {};
-    return ::stat(point.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
+  // Containers bind single files such as /etc/hosts from a disk: those are
+  // left out. A mount point that does not answer within the bound (a dead
+  // share) is listed all the same.
+  auto sorting = std::make_shared<Sorting>();
+  LateCall<bool>::Start([points, sorting] {
+    for (const std::string& point : points) {
+      if (!StartAsking(point)) continue;
+      const bool directory = IsDirectory(point);
+      StopAsking(point);
+      if (directory) continue;
+      std::lock_guard lock(sorting->mutex);
+      sorting->notDirectories.push_back(point);
+    }
+    return true;
+  }).WaitFor(kAnswerBound);
+  std::lock_guard lock(sorting->mutex);
+  std::erase_if(points, [&](const std::string& point) {
+    return std::find(sorting->notDirectories.begin(), sorting->notDirectories.end(), point) !=
+           sorting->notDirectories.end();
   });
   return points;
 }

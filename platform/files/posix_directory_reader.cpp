@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace quorva::platform {
 namespace {
@@ -49,12 +48,16 @@ void ReserveFor(int dirFd, DirectoryEntries& entries) {
   entries.subdirectories.reserve(names);
 }
 
+}  // namespace
+
 // readdir's end and its failure look alike: either way the names read so
 // far are the listing.
-DirectoryEntries Read(const std::string& path) {
-  DirectoryEntries entries;
+PosixDirectoryReader::Listing PosixDirectoryReader::Read(const std::string& path) {
+  Listing listing;
   DIR* dir = ::opendir(path.c_str());
-  if (dir == nullptr) return entries;
+  if (dir == nullptr) return listing;
+  listing.opened = true;
+  DirectoryEntries& entries = listing.entries;
   const int fd = ::dirfd(dir);
   ReserveFor(fd, entries);
   while (const dirent* entry = ::readdir(dir)) {
@@ -71,34 +74,33 @@ DirectoryEntries Read(const std::string& path) {
     }
   }
   ::closedir(dir);
-  return entries;
+  return listing;
 }
-
-}  // namespace
 
 void PosixDirectoryReader::ReadAhead(const std::string& path) {
-  aheadPath_ = path;
-  ahead_ = std::async(std::launch::async, Read, path);
+  readingPath_ = path;
+  reading_ = LateCall<Listing>::Start([path] { return Read(path); }, wake_);
 }
 
+// The read that tells whether the directory opens is the one its listing
+// is then taken from. One that failed is dropped at once, so that a later
+// look sees the directory as it is then.
 bool PosixDirectoryReader::CanEnter(const std::string& path) {
-  DIR* dir = ::opendir(path.c_str());
-  if (dir == nullptr) return false;
-  ::closedir(dir);
-  return true;
+  if (!reading_.Valid() || path != readingPath_) ReadAhead(path);
+  if (!reading_.WaitFor(bound_)) return true;
+  if (reading_.Peek().opened) return true;
+  reading_.Take();
+  return false;
 }
 
 bool PosixDirectoryReader::StillReading(const std::string& path) {
-  return ahead_.valid() && path == aheadPath_ &&
-         ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  return reading_.Valid() && path == readingPath_ && !reading_.Ready();
 }
 
 DirectoryEntries PosixDirectoryReader::ReadEntries(const std::string& path) {
-  if (ahead_.valid()) {
-    DirectoryEntries entries = ahead_.get();
-    if (path == aheadPath_) return entries;
-  }
-  return Read(path);
+  if (!reading_.Valid() || path != readingPath_) ReadAhead(path);
+  if (!reading_.WaitFor(bound_)) return {};
+  return reading_.Take().entries;
 }
 
 }  // namespace quorva::platform

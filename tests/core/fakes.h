@@ -1,6 +1,7 @@
 #pragma once
 // Recording stand-ins for the platform services, and a browser built on them.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,13 +71,15 @@ struct FakeDrives : DriveSystem {
 
 // The real file system, except for directories named unenterable; records
 // every directory read. Those named stillReading are being read in the
-// background.
+// background; wake is what their arrival would call.
 struct FakeDirectories : DirectoryReader {
   FileSystemDirectoryReader real;
   std::set<std::string> unenterable;
   std::set<std::string> stillReading;
   std::vector<std::string> reads;
+  std::function<void()> wake;
   bool StillReading(const std::string& path) override { return stillReading.contains(path); }
+  void WakeOnArrival(std::function<void()> line) override { wake = std::move(line); }
   bool CanEnter(const std::string& path) override {
     return !unenterable.contains(path) && real.CanEnter(path);
   }
@@ -114,9 +117,9 @@ class BrowserFixture {
     return *browser;
   }
   Browser& Start(const std::string& programDirectory) {
-    browser =
-        std::make_unique<Browser>(Services{placer, images, opener, help, drives, directories,
-                                           programDirectory, root / "config/quorva-explorer"});
+    browser = std::make_unique<Browser>(Services{placer, images, opener, help, drives, directories,
+                                                 programDirectory, root / "config/quorva-explorer",
+                                                 prefixes});
     browser->StartUp();
     return *browser;
   }
@@ -138,6 +141,7 @@ class BrowserFixture {
   FakeHelp help;
   FakeDrives drives;
   FakeDirectories directories;
+  PrefixReader* prefixes = nullptr;
   std::unique_ptr<Browser> browser;
 };
 

@@ -47,8 +47,8 @@ struct Side {
     f.drives.processDirectory = folder;
     // Only folders of the test's own: others change while other tests run.
     f.drives.drives = {{folder, "folder"}, {folder + "/sub", "sub"}};
-    browser = std::make_unique<Browser>(
-        Services{placer, f.images, f.opener, f.help, f.drives, f.directories, f.root.path(), ""});
+    browser = std::make_unique<Browser>(Services{placer, f.images, f.opener, f.help, f.drives,
+                                                 f.directories, f.root.path(), "", nullptr});
     browser->StartUp();
   }
   void Tick() {

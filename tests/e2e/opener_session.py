@@ -6,7 +6,7 @@ import shutil
 import tempfile
 import unittest
 
-from xsession import XSession
+from xsession import XSession, end
 
 BIN = os.environ.get("QUORVA_BIN", os.path.join(os.path.dirname(__file__), "../../build/bin"))
 TITLE = "QuorvaExplorer Ver1.1"
@@ -38,9 +38,7 @@ class OpenerSession:
         self.menu = height - 334  # the client area lies below the menu bar
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-        self.proc.communicate()
+        end(self.proc)
 
     def double_click_row(self, i):
         self.x.click(self.window, px(2400 + 2535 / 2), self.menu + px(480 + 200 * i + 97),

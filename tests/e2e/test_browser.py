@@ -12,7 +12,7 @@ import unittest
 
 from opener_session import BIN, RECORDER, TITLE
 from screen_image import capture, centre, menu_bar_height, twips_rect
-from xsession import XSession
+from xsession import XSession, end
 
 NAVY = (0, 0, 128)
 
@@ -65,9 +65,8 @@ class BrowserTest(unittest.TestCase):
         self.proc = None
 
     def tearDown(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
+        if self.proc:
+            end(self.proc)
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     # -- helpers ------------------------------------------------------------

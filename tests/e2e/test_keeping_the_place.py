@@ -82,7 +82,7 @@ class KeepingThePlaceTest(unittest.TestCase):
                             == wanted, 10, "the always-on-top box did not take effect")
 
     def wait_menu(self, shown):
-        self.x.wait_for(lambda: self.x.shows_popup(self.proc.pid) == shown, 10,
+        self.x.wait_for(lambda: self.x.shows_popup(self.proc) == shown, 10,
                         "the menu did not open or close")
 
     def keys_in_menu(self, opening, *keys):

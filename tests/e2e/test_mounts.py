@@ -89,7 +89,7 @@ class MountTest(BrowserTestCase):
         # From the directory list to the drive selector, its list opened,
         # the disk after "/" highlighted and chosen.
         self.x.key(self.browser.window, "Tab", "F4")
-        XSession.wait_for(lambda: self.x.shows_popup(self.browser.proc.pid), 10,
+        XSession.wait_for(lambda: self.x.shows_popup(self.browser.proc), 10,
                           "F4 did not open the drive list")
         self.x.key(self.browser.window, "Down", "Return")
         XSession.wait_for(lambda: self.row0_opens(os.path.join(self.disk, b"ondisk.txt")), 20,

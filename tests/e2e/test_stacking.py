@@ -51,7 +51,7 @@ class StackingTest(unittest.TestCase):
         # The item's key is pressed once the menu is on the screen: a window
         # manager may map the menu later than openbox does.
         self.x.run(["xdotool", "key", "alt+m"], check=True)
-        self.x.wait_for(lambda: self.x.shows_popup(self.b.proc.pid), 5, "the menu did not open")
+        self.x.wait_for(lambda: self.x.shows_popup(self.b.proc), 5, "the menu did not open")
         self.x.run(["xdotool", "key", "i"], check=True)
         return self.x.wait_for_window(VERSION_TITLE)
 

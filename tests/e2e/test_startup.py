@@ -11,6 +11,7 @@ import tempfile
 import unittest
 
 from opener_session import BIN, TITLE, BrowserTestCase
+from xsession import end
 from screen_image import capture, centre, menu_bar_height, settled, twips_rect
 
 HELP_TITLE = "QuorvaExplorer のヘルプ"
@@ -59,14 +60,8 @@ class StartTest(BrowserTestCase):
 
     def run_until_window(self, argv, title, **start):
         proc = self.x.start(argv, cwd=self.tmp, **start)
-        self.addCleanup(self.end, proc)
+        self.addCleanup(end, proc)
         return proc, self.x.wait_for_window(title)
-
-    @staticmethod
-    def end(proc):
-        if proc.poll() is None:
-            proc.kill()
-        proc.communicate()
 
     def test_the_command_line_is_not_read(self):
         # Each would hide the window from this display, mirror or restyle it.
@@ -77,12 +72,12 @@ class StartTest(BrowserTestCase):
                 path = os.path.join(BIN, program)
                 proc, window = self.run_until_window([path], title)
                 plain = settled(self.x, window)
-                self.end(proc)
+                end(proc)
                 self.x.wait_for(lambda: not self.x.find_windows(title), 5, "it stayed open")
                 proc, window = self.run_until_window([path] + options, title)
                 self.x.wait_for(lambda: capture(self.x, window).data == plain, 10,
                                 "the window does not look as without the options")
-                self.end(proc)
+                end(proc)
 
     def test_started_programs_get_absolute_path_entries_and_only_the_users_platform(self):
         bin_dir = os.path.join(self.tmp, "bin")
@@ -104,7 +99,7 @@ class StartTest(BrowserTestCase):
             with self.subTest(case=name):
                 proc = self.x.start([os.path.join(BIN, "Quorva11")], cwd=folder,
                                     extra_env=dict(env, PATH=path))
-                self.addCleanup(self.end, proc)
+                self.addCleanup(end, proc)
                 window = self.x.wait_for_window(TITLE)
                 menu = menu_bar_height(self.x, window, 5010)
                 self.x.click(window, *centre(twips_rect(2400, 480, 2535, 195, dy=menu)),
@@ -114,7 +109,7 @@ class StartTest(BrowserTestCase):
                 with open(record, "rb") as f:
                     variables = dict(v.split(b"=", 1) for v in f.read().split(b"\0") if v)
                 os.remove(record)
-                self.end(proc)
+                end(proc)
                 self.assertEqual(variables.get(b"QT_QPA_PLATFORM"),
                                  inherited and inherited.encode())
                 self.assertEqual(variables[b"PATH"], os.fsencode(bin_dir) + b":/usr/bin:/bin")

@@ -20,6 +20,42 @@ def stack_top(line):
     return int(ids[-1], 16) if ids else None
 
 
+def program_pid(proc):
+    """The process that runs a started program: the browser runs in a child
+    of the process started, which waits only for its word that it is done;
+    other programs run in the process itself."""
+    def read(path):
+        with open(path) as f:
+            return f.read()
+    try:
+        children = read(f"/proc/{proc.pid}/task/{proc.pid}/children").split()
+        name = read(f"/proc/{proc.pid}/comm")
+        runs = [int(c) for c in children if read(f"/proc/{c}/comm") == name]
+    except OSError:
+        return proc.pid
+    return runs[0] if len(runs) == 1 else proc.pid
+
+
+def end(proc):
+    """Kills a started program and waits until it is gone, the process that
+    runs its windows included (see program_pid), so that no window of it
+    is left for the next test to find. One stuck in the kernel on a disk
+    that does not answer is waited for a few seconds only."""
+    runner = program_pid(proc)
+    if proc.poll() is None:
+        proc.kill()
+    proc.communicate()
+    deadline = time.monotonic() + 5
+    while runner != proc.pid and time.monotonic() < deadline:
+        try:
+            with open(f"/proc/{runner}/stat") as f:
+                if f.read().rsplit(")", 1)[1].split()[0] == "Z":
+                    return
+        except OSError:
+            return
+        time.sleep(0.01)
+
+
 def checked_name(x):
     """The name the window manager gives its check window, once it has one."""
     check = x.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).split("#")
@@ -161,10 +197,10 @@ class XSession:
                         "^" + re.escape(name) + "$"])
         return [int(w) for w in out.split()]
 
-    def shows_popup(self, pid):
-        """Whether the program shows a window besides its main one: an open
-        menu or drop-down list."""
-        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)])
+    def shows_popup(self, proc):
+        """Whether the program started as proc shows a window besides its
+        main one: an open menu or drop-down list."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(program_pid(proc))])
         return len(out.split()) > 1
 
     def wait_for_window(self, name, timeout=15):

@@ -88,7 +88,7 @@ class WindowTest : public ::testing::Test {
   FakeOpener opener;
   FakeHelp help;
   FakeDrives drives;
-  FileSystemDirectoryReader directories;
+  testing::FakeDirectories directories;
   int exits = 0;
   platform::MountWatcher* mounts = nullptr;  // none: the drives stay as the fake lists them
   std::unique_ptr<MainWindow> window;

@@ -1,0 +1,54 @@
+#include "platform/files/late_call.h"
+
+#include <cstddef>
+#include <deque>
+#include <thread>
+
+namespace quorva::platform {
+namespace {
+
+struct Workers {
+  std::mutex mutex;
+  std::condition_variable called;
+  std::deque<std::function<void()>> calls;  // not yet taken by a worker
+  std::size_t idle = 0;                     // workers waiting for a call
+};
+
+// Never freed: its workers may outlive main.
+Workers& TheWorkers() {
+  static auto* workers = new Workers;
+  return *workers;
+}
+
+void Work(Workers& workers) {
+  std::unique_lock lock(workers.mutex);
+  while (true) {
+    ++workers.idle;
+    workers.called.wait(lock, [&] { return !workers.calls.empty(); });
+    --workers.idle;
+    std::function<void()> call = std::move(workers.calls.front());
+    workers.calls.pop_front();
+    lock.unlock();
+    call();
+    call = nullptr;  // what it holds goes before the next wait
+    lock.lock();
+  }
+}
+
+}  // namespace
+
+// Every call not yet taken has an idle worker of its own to take it.
+void RunOnWorker(std::function<void()> call) {
+  Workers& workers = TheWorkers();
+  std::unique_lock lock(workers.mutex);
+  workers.calls.push_back(std::move(call));
+  const bool idleOneTakesIt = workers.idle >= workers.calls.size();
+  lock.unlock();
+  if (idleOneTakesIt) {
+    workers.called.notify_one();
+  } else {
+    std::thread(Work, std::ref(workers)).detach();
+  }
+}
+
+}  // namespace quorva::platform
