@@ -49,8 +49,10 @@ class StackingTest(unittest.TestCase):
 
     def open_version_dialog(self):
         # The item's key is pressed once the menu is on the screen: a window
-        # manager may map the menu later than openbox does.
-        self.x.run(["xdotool", "key", "alt+m"], check=True)
+        # manager may map the menu later than openbox does, and may not have
+        # given a new window the focus (xfwm4 keeps it from new windows).
+        self.x.run(["xdotool", "windowactivate", "--sync", str(self.b.main), "key", "alt+m"],
+                   check=True)
         self.x.wait_for(lambda: self.x.shows_popup(self.b.proc), 5, "the menu did not open")
         self.x.run(["xdotool", "key", "i"], check=True)
         return self.x.wait_for_window(VERSION_TITLE)
