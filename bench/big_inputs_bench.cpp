@@ -289,9 +289,13 @@ void LongExtension() {
 int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  const char* files = std::getenv("QUORVA_BENCH_FILES");
+  const int count = files ? std::atoi(files) : 1000000;
   quorva::bench::BigInputsBench bench;
-  for (int i = 0; i < 3; ++i) {
-    bench.TextPreviews();
-    bench.JapaneseLogs();
-  }
+  bench.TextPreviews();
+  bench.HundredMegabytes();
+  bench.JapaneseLogs();
+  quorva::bench::LongExtension();
+  bench.ManySubdirectories(count / 10);
+  bench.LargeDirectory(count);
 }
