@@ -1,10 +1,13 @@
 #pragma once
 // A text that the model hands to the window without a copy: a preview holds
 // up to 4 MiB, and the window keeps the very same bytes instead of its own.
+// When the last holder lets go, its buffer serves the next preview.
 
 #include <memory>
 #include <string>
 #include <utility>
+
+#include "browser/text/text_buffers.h"
 
 namespace quorva {
 
@@ -12,7 +15,10 @@ class SharedText {
  public:
   SharedText() : SharedText(std::string()) {}
   explicit SharedText(std::string text)
-      : text_(std::make_shared<const std::string>(std::move(text))) {}
+      : text_(new std::string(std::move(text)), [](std::string* held) {
+          GiveTextBuffer(std::move(*held));
+          delete held;
+        }) {}
 
   const std::string& str() const { return *text_; }
   const std::shared_ptr<const std::string>& Shared() const { return text_; }

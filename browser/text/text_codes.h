@@ -15,11 +15,6 @@ namespace quorva {
 // (0x40..0xFC), 0 where a pair is no character.
 extern const std::array<std::uint16_t, 60 * 189> kCp932Table;
 
-// The same characters as UTF-8: their bytes in the order they are written,
-// stored so that copying the four bytes of an entry writes them first, and
-// their count in the last byte; 0 where a pair is no character.
-extern const std::array<std::uint32_t, 60 * 189> kCp932Utf8;
-
 inline constexpr char32_t kReplacement = 0xFFFD;
 
 // The byte-order marks a text may begin with.
@@ -165,21 +160,18 @@ inline CodeStep NextEucJp(const std::uint8_t* p, const std::uint8_t* end) {
   return BadStep(1);
 }
 
-// The common characters of Japanese text as kCp932Utf8 gives them, told by
-// a few tests of the two bytes at p: 0 where they are not such a character,
-// which the step functions above then read.
+// The common two-byte characters of Japanese text by their bytes: their
+// UTF-8 bytes in the order they are written, stored so that copying the
+// four bytes of an entry writes them first, and their count in the last
+// byte; 0 for bytes that are something else, which the step functions
+// above then read. One load a character, where testing each byte costs
+// twice as much.
+using PairTable = std::array<std::uint32_t, 1 << 16>;
 
-// A double-byte character of Shift-JIS.
-inline std::uint32_t ShiftJisPairUtf8(const std::uint8_t* p) {
-  if (!IsCp932Lead(p[0]) || p[1] < 0x40 || p[1] > 0xFC) return 0;
-  return kCp932Utf8[Cp932LeadIndex(p[0]) * 189 + (p[1] - 0x40u)];
-}
-
-// A JIS X 0208 character of EUC-JP.
-inline std::uint32_t EucJpPairUtf8(const std::uint8_t* p) {
-  if (!IsEucByte(p[0]) || !IsEucByte(p[1])) return 0;
-  return kCp932Utf8[JisIndex(p[0] - 0xA1u, p[1] - 0xA1u)];
-}
+// Shift-JIS: the double-byte characters.
+const PairTable& ShiftJisPairs();
+// EUC-JP: JIS X 0208 and the half-width katakana after 0x8E.
+const PairTable& EucJpPairs();
 
 // Whether the three bytes at p are one valid UTF-8 character of U+0800 up,
 // no surrogate.

@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "browser/text/line_pieces.h"
+#include "browser/text/text_buffers.h"
 #include "browser/text/text_codes.h"
 #include "browser/text/text_detection.h"
 #include "browser/text/text_sink.h"
+#include "platform/files/late_call.h"
 
 namespace quorva {
 namespace {
@@ -19,34 +24,33 @@ Bytes Begin(std::string_view s) {
   return reinterpret_cast<Bytes>(s.data());
 }
 
-// Write the common characters of each encoding, for TextSink::PutWideRun,
-// which leaves room for four bytes a character.
-bool WriteUtf8Of(std::uint32_t utf8, char*& at) {
-  if (utf8 == 0) return false;
-  std::memcpy(at, &utf8, sizeof utf8);
-  at += reinterpret_cast<const std::uint8_t*>(&utf8)[3];
-  return true;
-}
+// Writers of the common characters of each encoding, for
+// TextSink::PutWideRun, which leaves room for four bytes a character. Each
+// steps over its input by a length known before its table is read, so the
+// loads of the next characters need not wait for that read.
 
-bool WriteShiftJis(Bytes& p, char*& at) {
-  if (*p >= 0xA1 && *p <= 0xDF) {  // half-width katakana
-    at = EncodeUtf8(0xFF61u + (*p++ - 0xA1u), at);
-    return true;
-  }
-  if (!WriteUtf8Of(ShiftJisPairUtf8(p), at)) return false;
+// A character of PairTable.
+bool WritePair(const PairTable& table, Bytes& p, char*& at) {
+  const std::uint32_t entry = table[static_cast<std::size_t>(p[0]) << 8 | p[1]];
+  if (entry == 0) return false;
+  std::memcpy(at, &entry, sizeof entry);
+  at += reinterpret_cast<const std::uint8_t*>(&entry)[3];
   p += 2;
   return true;
 }
 
-bool WriteEucJp(Bytes& p, char*& at) {
-  if (p[0] == 0x8E && p[1] >= 0xA1 && p[1] <= 0xDF) {  // half-width katakana
-    at = EncodeUtf8(0xFF61u + (p[1] - 0xA1u), at);
-    p += 2;
-    return true;
-  }
-  if (!WriteUtf8Of(EucJpPairUtf8(p), at)) return false;
-  p += 2;
-  return true;
+auto ShiftJisWriter() {
+  return [&table = ShiftJisPairs()](Bytes& p, char*& at) {
+    if (*p >= 0xA1 && *p <= 0xDF) {  // half-width katakana
+      at = EncodeUtf8(0xFF61u + (*p++ - 0xA1u), at);
+      return true;
+    }
+    return WritePair(table, p, at);
+  };
+}
+
+auto EucJpWriter() {
+  return [&table = EucJpPairs()](Bytes& p, char*& at) { return WritePair(table, p, at); };
 }
 
 bool WriteThreeByteUtf8(Bytes& p, char*& at) {
@@ -69,16 +73,30 @@ constexpr Reads kReads<NextEucJp> = Reads::kEucJp;
 
 template <CodeStep (*Next)(Bytes, Bytes)>
 Bytes PutCommonRun(TextSink& sink, Bytes p, Bytes end) {
-  if constexpr (kReads<Next> == Reads::kShiftJis) return sink.PutWideRun<2>(p, end, WriteShiftJis);
-  if constexpr (kReads<Next> == Reads::kEucJp) return sink.PutWideRun<2>(p, end, WriteEucJp);
+  if constexpr (kReads<Next> == Reads::kShiftJis)
+    return sink.PutWideRun<2>(p, end, ShiftJisWriter());
+  if constexpr (kReads<Next> == Reads::kEucJp) return sink.PutWideRun<2>(p, end, EucJpWriter());
   return sink.PutWideRun<3>(p, end, WriteThreeByteUtf8);
+}
+
+// The pieces of a text one after the other, each copied by a processor of
+// its own.
+std::string Joined(std::vector<std::string> pieces) {
+  std::vector<std::size_t> at(pieces.size() + 1, 0);
+  for (std::size_t i = 0; i < pieces.size(); ++i) at[i + 1] = at[i] + pieces[i].size();
+  std::string text = TakeTextBuffer(at.back());
+  text.resize(at.back());
+  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
+    std::memcpy(text.data() + at[i], pieces[i].data(), pieces[i].size());
+    GiveTextBuffer(std::move(pieces[i]));
+  });
+  return text;
 }
 
 // Any of the byte-to-character encodings: plain ASCII and the common
 // characters copied in runs, the rest one character at a time.
 template <CodeStep (*Next)(Bytes, Bytes)>
-std::string DecodeSteps(std::string_view s) {
-  TextSink sink(s.size());
+void DecodeStepsInto(TextSink& sink, std::string_view s) {
   const Bytes end = Begin(s) + s.size();
   for (Bytes p = Begin(s); p != end;) {
     if (*p < 0x80) {
@@ -106,7 +124,23 @@ std::string DecodeSteps(std::string_view s) {
     }
     p += step.length;
   }
-  return sink.Take();
+}
+
+template <CodeStep (*Next)(Bytes, Bytes)>
+std::string DecodeSteps(std::string_view s) {
+  const std::vector<std::string_view> pieces = LinePieces(s);
+  if (pieces.size() == 1) {
+    TextSink sink(s.size());
+    DecodeStepsInto<Next>(sink, s);
+    return sink.Take();
+  }
+  std::vector<std::string> decoded(pieces.size());
+  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
+    TextSink sink(pieces[i].size());
+    DecodeStepsInto<Next>(sink, pieces[i]);
+    decoded[i] = sink.Take();
+  });
+  return Joined(std::move(decoded));
 }
 
 // ISO-2022-JP: 7-bit bytes whose meaning the last escape sequence sets.
@@ -227,7 +261,7 @@ bool AllPlain(std::string_view text) {
 }
 
 // Whether the text is valid UTF-8 without NUL or CR.
-bool ValidWithoutNulOrCr(std::string_view text) {
+bool PieceValidWithoutNulOrCr(std::string_view text) {
   for (Bytes p = Begin(text), end = p + text.size(); (p = PlainEnd(p, end)) != end;) {
     if (*p == '\n' || *p == 0x1B) {
       ++p;
@@ -243,6 +277,14 @@ bool ValidWithoutNulOrCr(std::string_view text) {
     p += step.length;
   }
   return true;
+}
+
+bool ValidWithoutNulOrCr(std::string_view text) {
+  const std::vector<std::string_view> pieces = LinePieces(text);
+  std::vector<char> valid(pieces.size());  // not bool: each is written by its own thread
+  platform::RunInParallel(pieces.size(),
+                          [&](std::size_t i) { valid[i] = PieceValidWithoutNulOrCr(pieces[i]); });
+  return std::all_of(valid.begin(), valid.end(), [](char v) { return v != 0; });
 }
 
 // The first line break in [from, to) of text, or npos.
@@ -314,7 +356,9 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
 std::string DecodeTextPreview(std::string bytes) {
   const TextEncoding encoding = DetectTextEncoding(bytes);
   if (encoding == TextEncoding::kUtf8 && ShowsAsItIs(bytes)) return bytes;
-  return DecodeText(bytes, encoding);
+  std::string text = DecodeText(bytes, encoding);
+  GiveTextBuffer(std::move(bytes));
+  return text;
 }
 
 }  // namespace quorva

@@ -13,7 +13,7 @@ namespace {
 // How much of the text after its first non-ASCII byte the guess reads:
 // plenty to tell the encodings apart, and a 4 MiB preview is not read
 // three more times.
-constexpr std::size_t kSampleSize = std::size_t{256} << 10;
+constexpr std::size_t kSampleSize = std::size_t{64} << 10;
 
 // A bad byte outweighs a line of good characters: broken text is still
 // read in the encoding it was written in, but a chance fit is not.
@@ -27,7 +27,9 @@ struct Reading {
   bool LooksJapanese() const { return telling && Net() > 0; }
 };
 
-bool IsAsciiLetter(std::uint8_t b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
+bool IsAsciiLetter(std::uint8_t b) {
+  return (b | 0x20) >= 'a' && (b | 0x20) <= 'z';
+}
 
 // Half-width katakana that take the voiced marks 0xDE and 0xDF.
 bool TakesVoicedMark(std::uint8_t b) {
@@ -88,8 +90,7 @@ template <CodeStep (*Next)(const std::uint8_t*, const std::uint8_t*)>
 Reading Read(const std::uint8_t* begin, const std::uint8_t* from, const std::uint8_t* end,
              bool whole) {
   Reading r;
-  for (const std::uint8_t* p = FirstHighByte(from, end); p != end;
-       p = FirstHighByte(p, end)) {
+  for (const std::uint8_t* p = FirstHighByte(from, end); p != end; p = FirstHighByte(p, end)) {
     const CodeStep step = Next(p, end);
     if (step.kind == StepKind::kCut) {
       if (whole) r.likeness -= kCutWeight;
@@ -145,8 +146,7 @@ TextEncoding DetectTextEncoding(std::string_view bytes) {
   const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const auto* end = begin + bytes.size();
   const auto* high = FirstHighByte(begin, end);
-  if (high == end)
-    return HasIso2022Escape(bytes) ? TextEncoding::kIso2022Jp : TextEncoding::kUtf8;
+  if (high == end) return HasIso2022Escape(bytes) ? TextEncoding::kIso2022Jp : TextEncoding::kUtf8;
   // A character cut by the end of the sample counts as neither good nor bad.
   const auto* sampleEnd = high + std::min<std::size_t>(kSampleSize, end - high);
   const Utf8Reading utf8 = ReadUtf8(high, sampleEnd);

@@ -1,7 +1,9 @@
 #include "browser/text/text_file.h"
 
 #include <string_view>
+#include <utility>
 
+#include "browser/text/text_buffers.h"
 #include "browser/text/text_codes.h"
 #include "platform/files/regular_file.h"
 
@@ -26,7 +28,10 @@ void CutToWholeText(std::string& bytes) {
 std::string ReadFilePrefix(const std::string& path, std::size_t limit) {
   std::string bytes;
   // One byte past the limit tells a cut file from one that just fits.
-  if (platform::ReadRegularFile(path, limit + 1, bytes) != 0) return {};
+  if (platform::ReadRegularFile(path, limit + 1, bytes, TakeTextBuffer) != 0) {
+    GiveTextBuffer(std::move(bytes));
+    return {};
+  }
   if (bytes.size() > limit) {
     bytes.resize(limit);
     CutToWholeText(bytes);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "browser/text/byte_scan.h"
+#include "browser/text/text_buffers.h"
 #include "browser/text/text_codes.h"
 #include "browser/text/text_decoding.h"
 
@@ -49,7 +50,9 @@ inline const std::uint8_t* PlainEnd(const std::uint8_t* p, const std::uint8_t* e
 class TextSink {
  public:
   // Room for a typical text of size input bytes; it grows if needed.
-  explicit TextSink(std::size_t size) : out_(size + size / 2 + 16, '\0') {}
+  explicit TextSink(std::size_t size) : out_(TakeTextBuffer(size + size / 2 + 16)) {
+    out_.resize(std::max(out_.size(), size + size / 2 + 16));
+  }
 
   void Put(char32_t c) {
     if (pendingCr_) {

@@ -18,31 +18,6 @@ namespace {
 // The margin a text box keeps around its text, as a text document does.
 constexpr int kMargin = 4;
 
-// Besides the line feed, a text box also breaks lines at these: the line
-// and paragraph separators and the two marks it keeps for frames.
-constexpr std::string_view kRareBreaks[] = {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xEF\xB7\x90",
-                                            "\xEF\xB7\x91"};
-
-// Where the rare breaks begin, in order. Found by their middle bytes, which
-// memchr finds fast: their lead bytes also begin every replacement
-// character and half-width katakana.
-std::vector<std::size_t> RareBreaks(std::string_view text) {
-  std::vector<std::size_t> found;
-  if (text.size() < 3) return found;
-  const char* end = text.data() + text.size() - 1;  // a middle byte has one after it
-  for (const char middle : {'\x80', '\xB7'}) {
-    for (const char* at = text.data() + 1;
-         (at = static_cast<const char*>(std::memchr(at, middle, std::size_t(end - at)))) != nullptr;
-         ++at) {
-      const std::string_view mark(at - 1, 3);
-      if (std::find(std::begin(kRareBreaks), std::end(kRareBreaks), mark) != std::end(kRareBreaks))
-        found.push_back(std::size_t(at - 1 - text.data()));
-    }
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
 }  // namespace
 
 TextView::TextView(QWidget* parent)
@@ -54,7 +29,7 @@ TextView::TextView(QWidget* parent)
   verticalScrollBar()->setSingleStep(1);
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
           [this](int action) { TurnPage(action); });
-  IndexLines();
+  lines_ = IndexLines(Utf8());
   InstallAccessibility();
 }
 
@@ -65,7 +40,7 @@ void TextView::SetText(std::shared_ptr<const std::string> utf8) {
   // box tells it.
   const int before = QAccessible::isActive() ? OffsetOf(End()) : 0;
   text_ = std::move(utf8);
-  IndexLines();
+  lines_ = IndexLines(Utf8());
   utf16Starts_.clear();
   layouts_.clear();
   widest_ = 0;
@@ -79,29 +54,6 @@ void TextView::SetText(std::shared_ptr<const std::string> utf8) {
     QAccessibleTextUpdateEvent event(this, 0, QString(before, u' '), Text());
     QAccessible::updateAccessibility(&event);
   }
-}
-
-void TextView::IndexLines() {
-  lines_.clear();
-  const std::string_view text = Utf8();
-  const std::vector<std::size_t> rare = RareBreaks(text);
-  auto nextRare = rare.begin();
-  std::size_t begin = 0;
-  while (true) {
-    const void* feed = std::memchr(text.data() + begin, '\n', text.size() - begin);
-    std::size_t at = feed ? std::size_t(static_cast<const char*>(feed) - text.data()) : text.size();
-    std::size_t breakLength = 1;
-    while (nextRare != rare.end() && *nextRare < begin) ++nextRare;
-    if (nextRare != rare.end() && *nextRare < at) {
-      at = *nextRare;
-      breakLength = 3;
-    } else if (feed == nullptr) {
-      break;
-    }
-    lines_.push_back({std::uint32_t(begin), std::uint32_t(at)});
-    begin = at + breakLength;
-  }
-  lines_.push_back({std::uint32_t(begin), std::uint32_t(text.size())});
 }
 
 QString TextView::Line(int line) const {
@@ -158,8 +110,9 @@ void TextView::paintEvent(QPaintEvent* event) {
   const QRect viewportRect = viewport()->rect();
   QRect clip = event->rect();
   // The right margin stays clear.
-  clip.setRight(std::min(clip.right(), int(offset.x() + std::max(qreal(viewportRect.width()), widest_) -
-                                           kMargin + 1)));
+  clip.setRight(
+      std::min(clip.right(),
+               int(offset.x() + std::max(qreal(viewportRect.width()), widest_) - kMargin + 1)));
   painter.setClipRect(clip);
   painter.setBrushOrigin(offset);
   painter.setPen(palette().text().color());
@@ -180,7 +133,7 @@ QList<QTextLayout::FormatRange> TextView::SelectionIn(int line, int length) cons
   const int start = line == from.line ? from.column : 0;
   // On past the line break, which a line separator does not show.
   const Span span = lines_[std::size_t(line)];
-  const bool separator = Utf8().substr(span.end, 3) == kRareBreaks[0];
+  const bool separator = Utf8().substr(span.end, 3) == kLineSeparator;
   const int end = line == to.line ? to.column : length + (separator ? 0 : 1);
   if (end <= start) return {};
   QTextLayout::FormatRange range;

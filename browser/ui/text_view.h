@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "browser/ui/text_lines.h"
+
 namespace quorva::ui {
 
 class TextView : public QAbstractScrollArea {
@@ -66,12 +68,8 @@ class TextView : public QAbstractScrollArea {
   // What a drag extends: characters, the words of a double click, or the
   // lines of a triple click.
   enum class Unit { Character, Word, Line };
-  struct Span {
-    std::uint32_t begin;
-    std::uint32_t end;  // before the line break
-  };
+  using Span = LineSpan;
 
-  void IndexLines();
   Place End() const { return {LineCount() - 1, int(Line(LineCount() - 1).size())}; }
   std::shared_ptr<QTextLayout> LayoutOf(int line);
   qreal HeightOf(int line);

@@ -51,4 +51,28 @@ void RunOnWorker(std::function<void()> call) {
   }
 }
 
+// Every call goes to a worker, and this thread only waits: a worker woken
+// from a thread that goes on working may be put on that thread's processor
+// and wait there until it is free. One call alone needs no worker.
+void RunInParallel(std::size_t n, const std::function<void(std::size_t)>& call) {
+  if (n == 1) {
+    call(0);
+    return;
+  }
+  struct Count {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::size_t left;
+  } count{{}, {}, n};
+  for (std::size_t i = 0; i < n; ++i) {
+    RunOnWorker([&call, &count, i] {
+      call(i);
+      std::lock_guard lock(count.mutex);
+      if (--count.left == 0) count.done.notify_one();
+    });
+  }
+  std::unique_lock lock(count.mutex);
+  count.done.wait(lock, [&] { return count.left == 0; });
+}
+
 }  // namespace quorva::platform

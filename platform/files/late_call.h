@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,11 @@ class Wakeup {
 // thread costs more than waking one; one stuck in its call is simply never
 // idle again.
 void RunOnWorker(std::function<void()> call);
+
+// Runs call(0) to call(n - 1) at once on workers, and returns when every
+// one has returned. For work that needs the processor, not the disk: it
+// waits as long as the slowest call.
+void RunInParallel(std::size_t n, const std::function<void(std::size_t)>& call);
 
 // The answer of one call, running or done. Dropping it leaves the call to
 // end on its own; its answer then goes nowhere.

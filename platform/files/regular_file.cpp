@@ -33,17 +33,21 @@ std::size_t FirstRoom(int fd, std::size_t limit) {
 
 }  // namespace
 
-int ReadRegularFile(const std::string& path, std::size_t limit, std::string& out) {
+int ReadRegularFile(const std::string& path, std::size_t limit, std::string& out,
+                    std::string (*take)(std::size_t)) {
   out.clear();
   const int fd = OpenRegularFile(path);
   if (fd < 0) return errno;
-  out.resize(FirstRoom(fd, limit));
+  const std::size_t room = FirstRoom(fd, limit);
+  if (take) out = take(room);
+  // Bytes out already has are written over, not filled first.
+  out.resize(std::max(out.size(), room));
   std::size_t got = 0;
   int error = 0;
   while (got < limit) {
     // A file that grows while it is read is read on, up to the limit.
     if (got == out.size()) out.resize(std::min(limit, std::max<std::size_t>(2 * got, 4096)));
-    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    const ssize_t n = ::read(fd, out.data() + got, std::min(out.size(), limit) - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) error = errno;
     if (n <= 0) break;

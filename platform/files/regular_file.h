@@ -18,7 +18,10 @@ inline constexpr int kNotRegularFile = -1;
 int OpenRegularFile(const std::string& path, bool forWriting = false);
 
 // The first bytes of the regular file path, at most limit of them, into out.
+// take, if given, makes out for a file of the size it is given; the room
+// of the string it returns (its size, then its capacity) is used as it is.
 // 0, or the errno value (or kNotRegularFile) of the failure.
-int ReadRegularFile(const std::string& path, std::size_t limit, std::string& out);
+int ReadRegularFile(const std::string& path, std::size_t limit, std::string& out,
+                    std::string (*take)(std::size_t) = nullptr);
 
 }  // namespace quorva::platform

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace quorva {
 namespace {
 
@@ -117,6 +120,69 @@ TEST(DecodeText, EachDecoderReadsItsOwnEncodingOnly) {
   EXPECT_EQ(DecodeText("\xA4\xA2", TextEncoding::kEucJp), "あ");
   EXPECT_EQ(DecodeText("\xA4\xA2", TextEncoding::kShiftJis), "､｢");
   EXPECT_EQ(DecodeText("\x1B$B$\"", TextEncoding::kIso2022Jp), "あ");
+}
+
+// Lines of every kind that a cut between the pieces of a long text may fall
+// next to, each with its line feed: CR LF and a lone CR, a line past the
+// longest, a character of each width, bytes that are no character, and a
+// lead byte with the line feed for its trail.
+struct LongTextCase {
+  const char* name;
+  TextEncoding encoding;
+  std::vector<std::string> lines;
+};
+
+// Some megabytes of those lines in an order of their own.
+std::vector<std::string> ManyOf(const std::vector<std::string>& lines) {
+  std::mt19937 random(7);
+  std::vector<std::string> many;
+  for (std::size_t size = 0; size < (std::size_t{5} << 19);) {
+    many.push_back(lines[random() % lines.size()]);
+    size += many.back().size();
+  }
+  return many;
+}
+
+// A long text is decoded in pieces on several processors: it comes out as
+// its lines do one by one, wherever the cuts fall.
+TEST(DecodeText, ALongTextReadsAsItsLinesReadAlone) {
+  const std::string longLine = std::string(1500, 'x') + "\n";
+  const LongTextCase cases[] = {
+      {"utf8",
+       TextEncoding::kUtf8,
+       {"日本語 ok\r\n", "a\rb\n", longLine, Repeated("あ", 1100) + "\n", "\xE8\xAA\n",
+        std::string("nul \0 ff \xFF\n", 11), "😀 ﾃｷｽﾄ\n"}},
+      {"shift_jis",
+       TextEncoding::kShiftJis,
+       {"\x93\xfa\x96\x7b abc\r\n", "a\rb\n", longLine, Repeated("\x82\xa0", 1100) + "\n", "\x81\n",
+        "\xff\xfe bad\n", "\xc3\xb7\xbd\xc4\n"}},
+      {"euc_jp",
+       TextEncoding::kEucJp,
+       {"\xa4\xa2\xa4\xa4 abc\r\n", "a\rb\n", longLine, Repeated("\xa4\xa2", 1100) + "\n", "\xa4\n",
+        "\x8e\xc3\x8e\xb7\n", "\x8f\xb0\xa1 \x8f\n", "\xff bad\n"}},
+  };
+  for (const LongTextCase& c : cases) {
+    std::string text, expected;
+    for (const std::string& line : ManyOf(c.lines)) {
+      text += line;
+      expected += DecodeText(line, c.encoding);
+    }
+    EXPECT_TRUE(DecodeText(text, c.encoding) == expected) << c.name;
+  }
+}
+
+// A long text shown as it is was found valid in every piece.
+TEST(DecodeTextPreview, FindsABadByteInAnyPieceOfALongText) {
+  std::string text;
+  for (const std::string& line : ManyOf({"日本語のテキスト\n", "ascii line\n", "ﾃｷｽﾄ\n"}))
+    text += line;
+  EXPECT_TRUE(DecodeTextPreview(text) == text);
+  for (const std::size_t at : {std::size_t{10}, text.size() / 2, text.size() - 3}) {
+    std::string broken = text;
+    broken[at] = '\xFF';
+    const std::string shown = DecodeTextPreview(broken);
+    EXPECT_NE(shown.find("\xEF\xBF\xBD"), std::string::npos) << at;
+  }
 }
 
 }  // namespace

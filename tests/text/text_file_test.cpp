@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "browser/text/shared_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva {
@@ -44,6 +45,18 @@ TEST(ReadFilePrefix, ReadsAtMostTheLimitAndCutsAtALineBreak) {
   for (const Case& c : cases) {
     const std::string path = dir.Write(c.name, c.content);
     EXPECT_EQ(ReadFilePrefix(path, c.limit), c.expected) << c.name;
+  }
+}
+
+// The buffers of big files are used again once let go: a later file shows
+// its own bytes and none of those before.
+TEST(ReadFilePrefix, ABufferUsedAgainHoldsOnlyTheNewFile) {
+  TempDir dir;
+  const std::string big = std::string(std::size_t{1} << 20, 'b') + "\n";
+  const std::string shorter = std::string(std::size_t{100} << 10, 's') + "\n";
+  for (const std::string& content : {big, shorter, std::string("small\n"), big}) {
+    const SharedText text(ReadFilePrefix(dir.Write("file", content), kTextPreviewLimit));
+    EXPECT_TRUE(text.str() == content) << content.size() << " bytes";
   }
 }
 

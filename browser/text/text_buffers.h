@@ -1,0 +1,26 @@
+#pragma once
+// Buffers of the text preview, used again once nobody holds them. A fresh
+// buffer of a few MiB costs a page fault for every 4 KiB and a pass of
+// zeroes on every click, more than reading and decoding into it; a buffer
+// given back keeps its pages. Only what every holder has let go is kept, so
+// nothing taken from here is freed under anyone.
+
+#include <cstddef>
+#include <string>
+
+namespace quorva {
+
+// Buffers under this many bytes are neither kept nor handed out: a small
+// one costs little to make.
+inline constexpr std::size_t kSmallestKeptBuffer = std::size_t{64} << 10;
+
+// A string with room for size bytes: its capacity is at least size, and
+// the bytes up to its size() hold whatever they last held, so growing it
+// to size fills only the part past that. From any thread.
+std::string TakeTextBuffer(std::size_t size);
+
+// Keeps buffer for a later TakeTextBuffer while there is room, else frees
+// it. From any thread.
+void GiveTextBuffer(std::string buffer);
+
+}  // namespace quorva

@@ -1,0 +1,87 @@
+#include "browser/ui/text_lines.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "browser/text/line_pieces.h"
+#include "platform/files/late_call.h"
+
+namespace quorva::ui {
+namespace {
+
+// Whether the three bytes at p are one of the breaks other than the line
+// feed: U+2028, U+2029, U+FDD0 or U+FDD1.
+bool IsRareBreak(const unsigned char* p) {
+  return (p[0] == 0xE2 && p[1] == 0x80 && (p[2] | 1) == 0xA9) ||
+         (p[0] == 0xEF && p[1] == 0xB7 && (p[2] | 1) == 0x91);
+}
+
+// Where the rare breaks of text begin, in order. Found by the byte of each
+// that memchr stops at least often in Japanese text, which is full of the
+// others: the first of U+2028 and U+2029, the second of U+FDD0 and U+FDD1.
+std::vector<std::size_t> RareBreaks(std::string_view text) {
+  struct Sought {
+    unsigned char byte;
+    std::size_t place;  // in the break
+  };
+  std::vector<std::size_t> found;
+  if (text.size() < 3) return found;
+  const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = begin + text.size();
+  for (const Sought sought : {Sought{0xE2, 0}, Sought{0xB7, 1}}) {
+    const unsigned char* at = begin + sought.place;
+    const unsigned char* last = end - (2 - sought.place);  // the bytes after it
+    while ((at = static_cast<const unsigned char*>(
+                std::memchr(at, sought.byte, std::size_t(last - at)))) != nullptr) {
+      if (IsRareBreak(at - sought.place)) found.push_back(std::size_t(at - sought.place - begin));
+      ++at;
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// The lines of a piece of text that starts at offset in the whole.
+std::vector<LineSpan> PieceLines(std::string_view text, std::size_t offset) {
+  std::vector<LineSpan> lines;
+  const std::vector<std::size_t> rare = RareBreaks(text);
+  auto nextRare = rare.begin();
+  std::size_t begin = 0;
+  while (true) {
+    const void* feed = std::memchr(text.data() + begin, '\n', text.size() - begin);
+    std::size_t at = feed ? std::size_t(static_cast<const char*>(feed) - text.data()) : text.size();
+    std::size_t breakLength = 1;
+    while (nextRare != rare.end() && *nextRare < begin) ++nextRare;
+    if (nextRare != rare.end() && *nextRare < at) {
+      at = *nextRare;
+      breakLength = 3;
+    } else if (feed == nullptr) {
+      break;
+    }
+    lines.push_back({std::uint32_t(offset + begin), std::uint32_t(offset + at)});
+    begin = at + breakLength;
+  }
+  lines.push_back({std::uint32_t(offset + begin), std::uint32_t(offset + text.size())});
+  return lines;
+}
+
+}  // namespace
+
+// In pieces on several processors. Every piece but the last ends with a
+// line feed, so its own last line is the empty one the next piece begins.
+std::vector<LineSpan> IndexLines(std::string_view text) {
+  const std::vector<std::string_view> pieces = LinePieces(text);
+  std::vector<std::vector<LineSpan>> found(pieces.size());
+  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
+    found[i] = PieceLines(pieces[i], std::size_t(pieces[i].data() - text.data()));
+  });
+  std::vector<LineSpan> lines = std::move(found.front());
+  for (std::size_t i = 1; i < found.size(); ++i) {
+    lines.pop_back();
+    lines.insert(lines.end(), found[i].begin(), found[i].end());
+  }
+  return lines;
+}
+
+}  // namespace quorva::ui
