@@ -1,19 +1,16 @@
 #include "browser/text/line_pieces.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace quorva {
 namespace {
 
-constexpr std::size_t kMostPieces = 4;  // past this the join costs what a piece saves
+constexpr std::size_t kMostPieces = 16;
 
 }  // namespace
 
 std::vector<std::string_view> LinePieces(std::string_view text) {
-  const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t n =
-      std::min({kMostPieces, processors, std::max<std::size_t>(1, text.size() / kPieceSize)});
+  const std::size_t n = std::clamp<std::size_t>(text.size() / kPieceSize, 1, kMostPieces);
   std::vector<std::string_view> pieces;
   std::size_t begin = 0;
   for (std::size_t i = 1; i < n; ++i) {

@@ -12,10 +12,10 @@ namespace quorva {
 
 // Texts under twice this size stay whole: a smaller piece costs less to
 // read than to hand to another processor.
-inline constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+inline constexpr std::size_t kPieceSize = std::size_t{256} << 10;
 
-// text in pieces of about kPieceSize, at most as many as there are
-// processors (and four); one piece if the text has no line feed to cut at.
+// text in pieces of about kPieceSize, at most sixteen; one piece if the
+// text has no line feed to cut at.
 std::vector<std::string_view> LinePieces(std::string_view text);
 
 }  // namespace quorva

@@ -10,7 +10,7 @@ namespace {
 
 // Enough for a preview's read, its decoded text in pieces and the text
 // still shown while the next is decoded.
-constexpr std::size_t kKeptBuffers = 8;
+constexpr std::size_t kKeptBuffers = 24;
 constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
 
 struct Kept {

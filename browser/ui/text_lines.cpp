@@ -42,9 +42,10 @@ std::vector<std::size_t> RareBreaks(std::string_view text) {
   return found;
 }
 
-// The lines of a piece of text that starts at offset in the whole.
-std::vector<LineSpan> PieceLines(std::string_view text, std::size_t offset) {
-  std::vector<LineSpan> lines;
+// The lines of a piece of text that starts at offset in the whole, into
+// lines.
+void PieceLines(std::string_view text, std::size_t offset, std::vector<LineSpan>& lines) {
+  lines.clear();
   const std::vector<std::size_t> rare = RareBreaks(text);
   auto nextRare = rare.begin();
   std::size_t begin = 0;
@@ -63,25 +64,23 @@ std::vector<LineSpan> PieceLines(std::string_view text, std::size_t offset) {
     begin = at + breakLength;
   }
   lines.push_back({std::uint32_t(offset + begin), std::uint32_t(offset + text.size())});
-  return lines;
 }
 
 }  // namespace
 
-// In pieces on several processors. Every piece but the last ends with a
-// line feed, so its own last line is the empty one the next piece begins.
-std::vector<LineSpan> IndexLines(std::string_view text) {
+// Every piece but the last ends with a line feed, so its own last line is
+// the empty one the next piece begins.
+void LineIndex::Index(std::string_view text) {
   const std::vector<std::string_view> pieces = LinePieces(text);
-  std::vector<std::vector<LineSpan>> found(pieces.size());
+  if (pieceLines_.size() < pieces.size()) pieceLines_.resize(pieces.size());
   platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    found[i] = PieceLines(pieces[i], std::size_t(pieces[i].data() - text.data()));
+    PieceLines(pieces[i], std::size_t(pieces[i].data() - text.data()), pieceLines_[i]);
   });
-  std::vector<LineSpan> lines = std::move(found.front());
-  for (std::size_t i = 1; i < found.size(); ++i) {
-    lines.pop_back();
-    lines.insert(lines.end(), found[i].begin(), found[i].end());
+  lines_.clear();
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i != 0) lines_.pop_back();
+    lines_.insert(lines_.end(), pieceLines_[i].begin(), pieceLines_[i].end());
   }
-  return lines;
 }
 
 }  // namespace quorva::ui

@@ -19,7 +19,19 @@ struct LineSpan {
   friend bool operator==(const LineSpan&, const LineSpan&) = default;
 };
 
-// Every line of text in order; an empty text has one empty line.
-std::vector<LineSpan> IndexLines(std::string_view text);
+// The lines of the texts it is given, one text at a time. It keeps its
+// memory for the next text: a text of 4 MiB has some hundred thousand
+// lines, and fresh memory for them costs page faults on every click.
+class LineIndex {
+ public:
+  // Every line of text in order, found in pieces on several processors; an
+  // empty text has one empty line.
+  void Index(std::string_view text);
+  const std::vector<LineSpan>& Lines() const { return lines_; }
+
+ private:
+  std::vector<LineSpan> lines_;
+  std::vector<std::vector<LineSpan>> pieceLines_;
+};
 
 }  // namespace quorva::ui

@@ -29,7 +29,7 @@ TextView::TextView(QWidget* parent)
   verticalScrollBar()->setSingleStep(1);
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
           [this](int action) { TurnPage(action); });
-  lines_ = IndexLines(Utf8());
+  index_.Index(Utf8());
   InstallAccessibility();
 }
 
@@ -40,7 +40,7 @@ void TextView::SetText(std::shared_ptr<const std::string> utf8) {
   // box tells it.
   const int before = QAccessible::isActive() ? OffsetOf(End()) : 0;
   text_ = std::move(utf8);
-  lines_ = IndexLines(Utf8());
+  index_.Index(Utf8());
   utf16Starts_.clear();
   layouts_.clear();
   widest_ = 0;
@@ -57,7 +57,7 @@ void TextView::SetText(std::shared_ptr<const std::string> utf8) {
 }
 
 QString TextView::Line(int line) const {
-  const Span span = lines_[std::size_t(line)];
+  const Span span = index_.Lines()[std::size_t(line)];
   return QString::fromUtf8(Utf8().data() + span.begin, qsizetype(span.end - span.begin));
 }
 
@@ -132,7 +132,7 @@ QList<QTextLayout::FormatRange> TextView::SelectionIn(int line, int length) cons
   if (from == to || line < from.line || line > to.line) return {};
   const int start = line == from.line ? from.column : 0;
   // On past the line break, which a line separator does not show.
-  const Span span = lines_[std::size_t(line)];
+  const Span span = index_.Lines()[std::size_t(line)];
   const bool separator = Utf8().substr(span.end, 3) == kLineSeparator;
   const int end = line == to.line ? to.column : length + (separator ? 0 : 1);
   if (end <= start) return {};

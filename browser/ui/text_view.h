@@ -30,7 +30,7 @@ class TextView : public QAbstractScrollArea {
   // Replaces the text: back to the top, nothing selected. The view keeps
   // the text given, shared rather than copied.
   void SetText(std::shared_ptr<const std::string> utf8);
-  int LineCount() const { return int(lines_.size()); }
+  int LineCount() const { return int(index_.Lines().size()); }
   QString Line(int line) const;
   QString Text() const;  // the whole text as a copy gives it
   QString SelectedText() const;
@@ -97,7 +97,7 @@ class TextView : public QAbstractScrollArea {
   std::string_view Utf8() const { return *text_; }
 
   std::shared_ptr<const std::string> text_;  // never null
-  std::vector<Span> lines_;
+  LineIndex index_;
   // Where each line begins as a screen reader counts (UTF-16 units, a break
   // one), made when one first asks.
   mutable std::vector<std::uint32_t> utf16Starts_;

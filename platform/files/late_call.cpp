@@ -1,5 +1,7 @@
 #include "platform/files/late_call.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <thread>
@@ -51,28 +53,46 @@ void RunOnWorker(std::function<void()> call) {
   }
 }
 
-// Every call goes to a worker, and this thread only waits: a worker woken
-// from a thread that goes on working may be put on that thread's processor
-// and wait there until it is free. One call alone needs no worker.
+namespace {
+
+// Helpers beside the calling thread: past a few, waking one costs more than
+// it takes over.
+constexpr std::size_t kMostHelpers = 3;
+
+// The calls of one RunInParallel, taken in turn by whichever thread is free.
+// A helper that starts only after the last was taken finds none left, and
+// touches nothing of its caller's: it holds this state, not the caller's.
+struct Shared {
+  Shared(std::size_t count, const std::function<void(std::size_t)>& each) : n(count), call(each) {}
+  const std::size_t n;
+  const std::function<void(std::size_t)>& call;  // used only while calls are left
+  std::atomic<std::size_t> next{0};
+  std::mutex mutex;
+  std::condition_variable allDone;
+  std::size_t done = 0;
+};
+
+void TakeCalls(Shared& shared) {
+  for (std::size_t i; (i = shared.next++) < shared.n;) {
+    shared.call(i);
+    std::lock_guard lock(shared.mutex);
+    if (++shared.done == shared.n) shared.allDone.notify_one();
+  }
+}
+
+}  // namespace
+
+// The caller takes calls too, and the helpers take them as they come: a
+// worker woken from a thread that goes on working may be put on that
+// thread's processor and wait there, and then the others do its share.
 void RunInParallel(std::size_t n, const std::function<void(std::size_t)>& call) {
-  if (n == 1) {
-    call(0);
-    return;
-  }
-  struct Count {
-    std::mutex mutex;
-    std::condition_variable done;
-    std::size_t left;
-  } count{{}, {}, n};
-  for (std::size_t i = 0; i < n; ++i) {
-    RunOnWorker([&call, &count, i] {
-      call(i);
-      std::lock_guard lock(count.mutex);
-      if (--count.left == 0) count.done.notify_one();
-    });
-  }
-  std::unique_lock lock(count.mutex);
-  count.done.wait(lock, [&] { return count.left == 0; });
+  const auto shared = std::make_shared<Shared>(n, call);
+  const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t helpers = std::min({kMostHelpers, processors - 1, n > 0 ? n - 1 : 0});
+  for (std::size_t i = 0; i < helpers; ++i) RunOnWorker([shared] { TakeCalls(*shared); });
+  TakeCalls(*shared);
+  std::unique_lock lock(shared->mutex);
+  shared->allDone.wait(lock, [&] { return shared->done == n; });
 }
 
 }  // namespace quorva::platform

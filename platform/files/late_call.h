@@ -52,9 +52,10 @@ class Wakeup {
 // idle again.
 void RunOnWorker(std::function<void()> call);
 
-// Runs call(0) to call(n - 1) at once on workers, and returns when every
-// one has returned. For work that needs the processor, not the disk: it
-// waits as long as the slowest call.
+// Runs call(0) to call(n - 1) on this thread and a few workers at once, and
+// returns when every one has returned. For work that needs the processor,
+// not the disk: it waits as long as the slowest call. Many small calls
+// share out better than a few large ones.
 void RunInParallel(std::size_t n, const std::function<void(std::size_t)>& call);
 
 // The answer of one call, running or done. Dropping it leaves the call to
