@@ -9,8 +9,8 @@ namespace quorva {
 namespace {
 
 // Enough for a preview's read, its decoded text in pieces and the text
-// still shown while the next is decoded.
-constexpr std::size_t kKeptBuffers = 24;
+// still shown while the next is decoded, in every encoding.
+constexpr std::size_t kKeptBuffers = 40;
 constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
 
 struct Kept {
@@ -50,26 +50,23 @@ std::string TakeTextBuffer(std::size_t size) {
   return buffer;
 }
 
-// What is not kept goes with buffer as this returns, once the lock is let go.
+// Past the limits the largest go first: they serve only the rare texts
+// that grow as large, where the many small ones serve every piece.
 void GiveTextBuffer(std::string buffer) {
-  const std::size_t capacity = buffer.capacity();
-  if (capacity < kSmallestKeptBuffer) return;
+  if (buffer.capacity() < kSmallestKeptBuffer) return;
+  std::vector<std::string> dropped;  // freed once the lock is let go
   Kept& kept = TheKept();
   std::lock_guard lock(kept.mutex);
-  if (kept.buffers.size() < kKeptBuffers && kept.bytes + capacity <= kKeptBytes) {
-    kept.buffers.push_back(std::move(buffer));
-    kept.bytes += capacity;
-    return;
+  kept.bytes += buffer.capacity();
+  kept.buffers.push_back(std::move(buffer));
+  while (kept.bytes > kKeptBytes || kept.buffers.size() > kKeptBuffers) {
+    const auto largest = std::max_element(
+        kept.buffers.begin(), kept.buffers.end(),
+        [](const std::string& a, const std::string& b) { return a.capacity() < b.capacity(); });
+    kept.bytes -= largest->capacity();
+    dropped.push_back(std::move(*largest));
+    kept.buffers.erase(largest);
   }
-  // Full: the larger of this and the smallest kept stays, if it fits.
-  const auto smallest = std::min_element(
-      kept.buffers.begin(), kept.buffers.end(),
-      [](const std::string& a, const std::string& b) { return a.capacity() < b.capacity(); });
-  if (smallest == kept.buffers.end() || smallest->capacity() >= capacity ||
-      kept.bytes - smallest->capacity() + capacity > kKeptBytes)
-    return;
-  kept.bytes = kept.bytes - smallest->capacity() + capacity;
-  std::swap(*smallest, buffer);
 }
 
 }  // namespace quorva

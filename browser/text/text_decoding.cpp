@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,16 +80,20 @@ Bytes PutCommonRun(TextSink& sink, Bytes p, Bytes end) {
   return sink.PutWideRun<3>(p, end, WriteThreeByteUtf8);
 }
 
-// The pieces of a text one after the other, each copied by a processor of
-// its own.
-std::string Joined(std::vector<std::string> pieces) {
-  std::vector<std::size_t> at(pieces.size() + 1, 0);
-  for (std::size_t i = 0; i < pieces.size(); ++i) at[i + 1] = at[i] + pieces[i].size();
+// The pieces' texts one after the other, each copied by a processor of its
+// own; the pieces' buffers go back whole.
+std::string Joined(std::vector<std::optional<TextSink>>& pieces) {
+  std::vector<std::string_view> texts;
+  std::vector<std::size_t> at{0};
+  for (std::optional<TextSink>& piece : pieces) {
+    texts.push_back(piece->Finish());
+    at.push_back(at.back() + texts.back().size());
+  }
   std::string text = TakeTextBuffer(at.back());
   text.resize(at.back());
   platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    std::memcpy(text.data() + at[i], pieces[i].data(), pieces[i].size());
-    GiveTextBuffer(std::move(pieces[i]));
+    std::memcpy(text.data() + at[i], texts[i].data(), texts[i].size());
+    pieces[i]->GiveBuffer();
   });
   return text;
 }
@@ -134,13 +139,13 @@ std::string DecodeSteps(std::string_view s) {
     DecodeStepsInto<Next>(sink, s);
     return sink.Take();
   }
-  std::vector<std::string> decoded(pieces.size());
+  std::vector<std::optional<TextSink>> decoded(pieces.size());
   platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    TextSink sink(pieces[i].size());
+    TextSink sink(pieces[i].size());  // here, not beside the others' in one cache line
     DecodeStepsInto<Next>(sink, pieces[i]);
-    decoded[i] = sink.Take();
+    decoded[i].emplace(std::move(sink));
   });
-  return Joined(std::move(decoded));
+  return Joined(decoded);
 }
 
 // ISO-2022-JP: 7-bit bytes whose meaning the last escape sequence sets.

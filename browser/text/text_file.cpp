@@ -1,5 +1,8 @@
 #include "browser/text/text_file.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -19,8 +22,11 @@ void CutToWholeText(std::string& bytes) {
     bytes.resize(bytes.size() & ~std::size_t{1});
     return;
   }
-  std::size_t lastBreak = bytes.find_last_of("\r\n");
-  if (lastBreak != std::string::npos) bytes.resize(lastBreak + 1);
+  // memrchr, as a 4 MiB cut without a line break is scanned to its start.
+  const void* feed = ::memrchr(bytes.data(), '\n', bytes.size());
+  const void* cr = ::memrchr(bytes.data(), '\r', bytes.size());
+  const char* last = static_cast<const char*>(std::max(feed, cr, std::less<>()));  // null if neither
+  if (last != nullptr) bytes.resize(static_cast<std::size_t>(last - bytes.data()) + 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "browser/text/byte_scan.h"
 #include "browser/text/text_buffers.h"
@@ -133,14 +134,30 @@ class TextSink {
   }
 
   std::string Take() {
-    if (pendingCr_) NewLine();
-    out_.resize(used_);
+    out_.resize(Finish().size());
     return std::move(out_);
   }
 
+  // The text, ended, in the buffer, which keeps its size for GiveBuffer.
+  std::string_view Finish() {
+    if (pendingCr_) NewLine();
+    return {out_.data(), used_};
+  }
+  // Gives back the buffer at its full size: the next sink to take it
+  // writes over it without a fill first.
+  void GiveBuffer() { GiveTextBuffer(std::move(out_)); }
+
  private:
   void Room(std::size_t n) {
-    if (out_.size() - used_ < n) out_.resize(std::max(out_.size() * 2, used_ + n));
+    if (out_.size() - used_ < n) Grow(std::max(out_.size() * 2, used_ + n));
+  }
+
+  // Into a buffer of at least size bytes, one kept if there is one.
+  void Grow(std::size_t size) {
+    std::string larger = TakeTextBuffer(size);
+    larger.resize(std::max(larger.size(), size));
+    std::memcpy(larger.data(), out_.data(), used_);
+    GiveTextBuffer(std::exchange(out_, std::move(larger)));
   }
 
   void EndLineFirst() {

@@ -67,16 +67,18 @@ struct Shared {
   const std::size_t n;
   const std::function<void(std::size_t)>& call;  // used only while calls are left
   std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
   std::mutex mutex;
   std::condition_variable allDone;
-  std::size_t done = 0;
 };
 
 void TakeCalls(Shared& shared) {
   for (std::size_t i; (i = shared.next++) < shared.n;) {
     shared.call(i);
-    std::lock_guard lock(shared.mutex);
-    if (++shared.done == shared.n) shared.allDone.notify_one();
+    if (shared.done.fetch_add(1) + 1 == shared.n) {
+      std::lock_guard lock(shared.mutex);
+      shared.allDone.notify_one();
+    }
   }
 }
 

@@ -32,6 +32,8 @@ TEST(ReadFilePrefix, ReadsAtMostTheLimitAndCutsAtALineBreak) {
       {"exactly", "12345678", 8, "12345678"},
       {"cut at LF", "ab\ncdefghij", 8, "ab\n"},
       {"cut at CR", "ab\rcdefghij", 8, "ab\r"},
+      {"cut at the later of both", "a\nb\rcdefgh", 8, "a\nb\r"},
+      {"cut at the later of both again", "a\rb\ncdefgh", 8, "a\rb\n"},
       {"no break", "abcdefghij", 8, "abcdefgh"},
       // A Shift-JIS pair split by the limit is not kept half.
       {"sjis", "\x82\xa0\n\x82\xa2\x82\xa4", 5, "\x82\xa0\n"},
