@@ -30,14 +30,15 @@ constexpr std::uint64_t HasByte(std::uint64_t word, std::uint8_t b) {
 }
 
 // The first byte from p on that is not ASCII, or end. Blocks of a fixed
-// size, tested without a branch, let the compiler test many bytes at once.
+// size, tested eight bytes at a time without a branch, are fast whether or
+// not the compiler tests more bytes at once.
 inline const std::uint8_t* FirstHighByte(const std::uint8_t* p, const std::uint8_t* end) {
   constexpr std::ptrdiff_t kBlock = 64;
   if (p != end && *p >= 0x80) return p;  // text of many-byte characters
   for (; end - p >= kBlock; p += kBlock) {
-    std::uint8_t any = 0;
-    for (std::ptrdiff_t i = 0; i < kBlock; ++i) any |= p[i];
-    if (any >= 0x80) break;
+    std::uint64_t any = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; i += 8) any |= WordAt(p + i);
+    if ((any & kEveryHighBit) != 0) break;
   }
   while (p != end && *p < 0x80) ++p;
   return p;

@@ -251,17 +251,22 @@ std::string DecodeUtf16(std::string_view s, bool bigEndian) {
 }
 
 // Whether no byte needs a look of its own: no NUL, CR or byte from 0x80
-// up. Free of branches, so the compiler tests many bytes at once.
+// up. Eight bytes at a time and free of branches, so it is fast whether or
+// not the compiler tests more bytes at once.
 bool AllPlain(std::string_view text) {
   constexpr std::size_t kBlock = 4096;  // a text of many-byte characters stops at once
-  for (std::size_t at = 0; at < text.size(); at += kBlock) {
-    std::uint8_t flagged = 0;
-    for (const char c : text.substr(at, kBlock)) {
-      const auto b = static_cast<std::uint8_t>(c);
-      flagged |= static_cast<std::uint8_t>((b == 0) | (b == '\r') | (b >> 7));
+  const Bytes begin = Begin(text);
+  std::size_t at = 0;
+  for (; text.size() - at >= kBlock; at += kBlock) {
+    std::uint64_t flags = 0;
+    for (Bytes p = begin + at; p != begin + at + kBlock; p += 8) {
+      const std::uint64_t word = WordAt(p);
+      flags |= (word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r');
     }
-    if (flagged != 0) return false;
+    if (flags != 0) return false;
   }
+  for (; at < text.size(); ++at)
+    if (begin[at] == 0 || begin[at] == '\r' || begin[at] >= 0x80) return false;
   return true;
 }
 

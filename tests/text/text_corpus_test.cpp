@@ -22,6 +22,11 @@ TEST(TextCorpus, EveryTextReadsBackInEveryEncoding) {
       ASSERT_TRUE(bytes.has_value());
       EXPECT_EQ(DetectTextEncoding(*bytes), encoding.expected);
       EXPECT_EQ(DecodeTextPreview(*bytes), sample.text);
+      // After a line of ASCII longer than the blocks the guess skips in.
+      if (encoding.expected == TextEncoding::kShiftJis || encoding.expected == TextEncoding::kEucJp) {
+        const std::string ascii = std::string(150, 'a') + "\n";
+        EXPECT_EQ(DetectTextEncoding(ascii + *bytes), encoding.expected);
+      }
     }
   }
 }

@@ -97,17 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"utf8_broken_stays_utf8", "日本語\x93です", "日本語\uFFFDです"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// ASCII is skipped eight bytes at a time: a byte that needs a change is
-// found wherever it falls in its eight.
+// ASCII is skipped eight bytes at a time, and in blocks of 4 KiB: a byte
+// that needs a change is found wherever it falls in its eight or its block.
 TEST(DecodeTextPreview, FindsEveryByteThatChangesWhereverItFalls) {
   const std::pair<char, std::string> changes[] = {
       {'\0', "\uFFFD"}, {'\r', "\n"}, {'\xFF', "\uFFFD"}, {'\x1B', "\x1B"}};
+  std::vector<std::pair<std::size_t, std::size_t>> places;  // text size, byte's place
+  for (std::size_t at = 0; at < 24; ++at) places.emplace_back(24, at);
+  for (const std::size_t at : {0, 7, 8, 1001, 4095, 4096, 4103, 8191, 8192, 8199})
+    places.emplace_back(8200, at);
   for (const auto& [byte, shown] : changes) {
-    for (std::size_t at = 0; at < 24; ++at) {
-      std::string bytes(24, 'a');
+    for (const auto& [size, at] : places) {
+      std::string bytes(size, 'a');
+      for (std::size_t line = 1000; line < size; line += 1000) bytes[line] = '\n';
+      std::string expected = bytes;
       bytes[at] = byte;
-      EXPECT_EQ(DecodeTextPreview(bytes), std::string(at, 'a') + shown + std::string(23 - at, 'a'))
-          << int(byte) << " at " << at;
+      expected.replace(at, 1, shown);
+      EXPECT_TRUE(DecodeTextPreview(bytes) == expected) << int(byte) << " at " << at << " of " << size;
     }
   }
 }
