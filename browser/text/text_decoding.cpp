@@ -1,6 +1,7 @@
 #include "browser/text/text_decoding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -250,24 +251,45 @@ std::string DecodeUtf16(std::string_view s, bool bigEndian) {
   return sink.Take();
 }
 
-// Whether no byte needs a look of its own: no NUL, CR or byte from 0x80
-// up. Eight bytes at a time and free of branches, so it is fast whether or
-// not the compiler tests more bytes at once.
-bool AllPlain(std::string_view text) {
-  constexpr std::size_t kBlock = 4096;  // a text of many-byte characters stops at once
+// Whether flags (of eight bytes read as a word) flags no byte of text: a
+// word at a time and free of branches, so it is fast whether or not the
+// compiler tests more bytes at once, and in pieces on several processors.
+// A text of many-byte characters stops in its first block.
+template <class Flags>
+bool NoneFlagged(std::string_view text, Flags flags) {
+  constexpr std::size_t kBlock = 4096;
+  constexpr std::size_t kPiece = 64 * kBlock;
   const Bytes begin = Begin(text);
-  std::size_t at = 0;
-  for (; text.size() - at >= kBlock; at += kBlock) {
-    std::uint64_t flags = 0;
-    for (Bytes p = begin + at; p != begin + at + kBlock; p += 8) {
-      const std::uint64_t word = WordAt(p);
-      flags |= (word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r');
-    }
-    if (flags != 0) return false;
-  }
-  for (; at < text.size(); ++at)
-    if (begin[at] == 0 || begin[at] == '\r' || begin[at] >= 0x80) return false;
-  return true;
+  const auto blockFlagged = [&](std::size_t at, std::size_t end) {
+    std::uint64_t found = 0;
+    for (; end - at >= 8; at += 8) found |= flags(WordAt(begin + at));
+    std::uint64_t rest = 0x2020202020202020;  // spaces, which no flags flag
+    std::memcpy(&rest, begin + at, end - at);
+    return (found | flags(rest)) != 0;
+  };
+  if (blockFlagged(0, std::min(text.size(), kBlock))) return false;  // before waking helpers
+  std::atomic<bool> flagged = false;
+  platform::RunInParallel((text.size() + kPiece - 1) / kPiece, [&](std::size_t piece) {
+    const std::size_t end = std::min(text.size(), (piece + 1) * kPiece);
+    for (std::size_t at = piece * kPiece; at < end && !flagged; at += kBlock)
+      if (blockFlagged(at, std::min(end, at + kBlock))) flagged = true;
+  });
+  return !flagged;
+}
+
+// Whether no byte needs a look of its own: no NUL, CR or byte from 0x80 up.
+bool AllPlain(std::string_view text) {
+  return NoneFlagged(text, [](std::uint64_t word) {
+    return (word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r');
+  });
+}
+
+// The same and no ESC either: ASCII that guessing its encoding would read
+// as UTF-8. Most logs are such, and need no guess.
+bool PlainWithoutEscapes(std::string_view text) {
+  return NoneFlagged(text, [](std::uint64_t word) {
+    return (word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r') | HasByte(word, 0x1B);
+  });
 }
 
 // Whether the text is valid UTF-8 without NUL or CR.
@@ -364,6 +386,7 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
 }
 
 std::string DecodeTextPreview(std::string bytes) {
+  if (PlainWithoutEscapes(bytes) && LinesFitInBytes(bytes)) return bytes;
   const TextEncoding encoding = DetectTextEncoding(bytes);
   if (encoding == TextEncoding::kUtf8 && ShowsAsItIs(bytes)) return bytes;
   std::string text = DecodeText(bytes, encoding);

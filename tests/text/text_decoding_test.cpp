@@ -177,17 +177,21 @@ TEST(DecodeText, ALongTextReadsAsItsLinesReadAlone) {
   }
 }
 
-// A long text shown as it is was found valid in every piece.
-TEST(DecodeTextPreview, FindsABadByteInAnyPieceOfALongText) {
-  std::string text;
-  for (const std::string& line : ManyOf({"日本語のテキスト\n", "ascii line\n", "ﾃｷｽﾄ\n"}))
-    text += line;
-  EXPECT_TRUE(DecodeTextPreview(text) == text);
-  for (const std::size_t at : {std::size_t{10}, text.size() / 2, text.size() - 3}) {
-    std::string broken = text;
-    broken[at] = '\xFF';
-    const std::string shown = DecodeTextPreview(broken);
-    EXPECT_NE(shown.find("\xEF\xBF\xBD"), std::string::npos) << at;
+// A long text shown as it is was found plain or valid in every piece.
+TEST(DecodeTextPreview, FindsAByteToChangeInAnyPieceOfALongText) {
+  for (const std::vector<std::string>& lines :
+       {std::vector<std::string>{"日本語のテキスト\n", "ascii line\n", "ﾃｷｽﾄ\n"},
+        std::vector<std::string>{"plain ascii\n", "a log line of some length\n"}}) {
+    std::string text;
+    for (const std::string& line : ManyOf(lines)) text += line;
+    EXPECT_TRUE(DecodeTextPreview(text) == text);
+    for (const char byte : {'\xFF', '\0', '\r'}) {
+      for (const std::size_t at : {std::size_t{10}, text.size() / 2, text.size() - 3}) {
+        std::string changed = text;
+        changed[at] = byte;
+        EXPECT_FALSE(DecodeTextPreview(changed) == changed) << int(byte) << " at " << at;
+      }
+    }
   }
 }
 
