@@ -55,6 +55,15 @@ auto EucJpWriter() {
   return [&table = EucJpPairs()](Bytes& p, char*& at) { return WritePair(table, p, at); };
 }
 
+// NUL, as the replacement character: a sparse file is millions of them.
+bool WriteNulShown(Bytes& p, char*& at) {
+  if (*p != 0) return false;
+  std::memcpy(at, "\xEF\xBF\xBD", 3);
+  at += 3;
+  ++p;
+  return true;
+}
+
 bool WriteThreeByteUtf8(Bytes& p, char*& at) {
   if (!IsThreeByteUtf8(p)) return false;
   std::memcpy(at, p, 3);
@@ -109,6 +118,8 @@ void DecodeStepsInto(TextSink& sink, std::string_view s) {
       if (kPlainAscii[*p]) {
         const Bytes run = PlainEnd(p, end);
         sink.PutPlain(p, static_cast<std::size_t>(run - p));
+        p = run;
+      } else if (const Bytes run = sink.PutWideRun<1>(p, end, WriteNulShown); run != p) {
         p = run;
       } else {
         sink.Put(*p++);
