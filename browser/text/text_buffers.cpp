@@ -42,12 +42,11 @@ std::string TakeTextBuffer(std::size_t size) {
       std::string buffer = std::move(*best);
       kept.buffers.erase(best);
       kept.bytes -= buffer.capacity();
+      buffer.resize(std::max(buffer.size(), size));
       return buffer;
     }
   }
-  std::string buffer;
-  buffer.reserve(size);  // pages are touched only as they are written
-  return buffer;
+  return std::string(size, '\0');
 }
 
 // Past the limits the largest go first: they serve only the rare texts

@@ -14,9 +14,9 @@ namespace quorva {
 // one costs little to make.
 inline constexpr std::size_t kSmallestKeptBuffer = std::size_t{64} << 10;
 
-// A string with room for size bytes: its capacity is at least size, and
-// the bytes up to its size() hold whatever they last held, so growing it
-// to size fills only the part past that. From any thread.
+// A string of at least size bytes to be written over: a kept one holds
+// whatever it last held, and only what it grows by is filled. From any
+// thread.
 std::string TakeTextBuffer(std::size_t size);
 
 // Keeps buffer for a later TakeTextBuffer while there is room, else frees

@@ -100,7 +100,7 @@ std::string Joined(std::vector<std::optional<TextSink>>& pieces) {
     at.push_back(at.back() + texts.back().size());
   }
   std::string text = TakeTextBuffer(at.back());
-  text.resize(at.back());
+  text.resize(at.back());  // a kept buffer may be longer
   platform::RunInParallel(pieces.size(), [&](std::size_t i) {
     std::memcpy(text.data() + at[i], texts[i].data(), texts[i].size());
     pieces[i]->GiveBuffer();
@@ -269,7 +269,7 @@ std::string DecodeUtf16(std::string_view s, bool bigEndian) {
 template <class Flags>
 bool NoneFlagged(std::string_view text, Flags flags) {
   constexpr std::size_t kBlock = 4096;
-  constexpr std::size_t kPiece = 64 * kBlock;
+  constexpr std::size_t kPiece = kPieceSize;  // a byte scan cuts anywhere
   const Bytes begin = Begin(text);
   const auto blockFlagged = [&](std::size_t at, std::size_t end) {
     std::uint64_t found = 0;
@@ -397,9 +397,11 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
 }
 
 std::string DecodeTextPreview(std::string bytes) {
-  if (PlainWithoutEscapes(bytes) && LinesFitInBytes(bytes)) return bytes;
-  const TextEncoding encoding = DetectTextEncoding(bytes);
-  if (encoding == TextEncoding::kUtf8 && ShowsAsItIs(bytes)) return bytes;
+  // Plain ASCII, as most logs are, is UTF-8 and needs no guess.
+  const bool plain = PlainWithoutEscapes(bytes);
+  if (plain && LinesFitInBytes(bytes)) return bytes;
+  const TextEncoding encoding = plain ? TextEncoding::kUtf8 : DetectTextEncoding(bytes);
+  if (!plain && encoding == TextEncoding::kUtf8 && ShowsAsItIs(bytes)) return bytes;
   std::string text = DecodeText(bytes, encoding);
   GiveTextBuffer(std::move(bytes));
   return text;

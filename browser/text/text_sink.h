@@ -51,9 +51,7 @@ inline const std::uint8_t* PlainEnd(const std::uint8_t* p, const std::uint8_t* e
 class TextSink {
  public:
   // Room for a typical text of size input bytes; it grows if needed.
-  explicit TextSink(std::size_t size) : out_(TakeTextBuffer(size + size / 2 + 16)) {
-    out_.resize(std::max(out_.size(), size + size / 2 + 16));
-  }
+  explicit TextSink(std::size_t size) : out_(TakeTextBuffer(size + size / 2 + 16)) {}
 
   void Put(char32_t c) {
     if (pendingCr_) {
@@ -155,7 +153,6 @@ class TextSink {
   // Into a buffer of at least size bytes, one kept if there is one.
   void Grow(std::size_t size) {
     std::string larger = TakeTextBuffer(size);
-    larger.resize(std::max(larger.size(), size));
     std::memcpy(larger.data(), out_.data(), used_);
     GiveTextBuffer(std::exchange(out_, std::move(larger)));
   }

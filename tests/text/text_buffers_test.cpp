@@ -12,7 +12,7 @@ namespace {
 // A text's buffer serves a later text only once the last holder has let
 // it go, and comes back with the bytes it had, to be written over.
 TEST(TextBuffers, ABufferComesBackOnlyOnceNobodyHoldsIt) {
-  for (int i = 0; i < 8; ++i) TakeTextBuffer(kSmallestKeptBuffer);  // what other tests kept
+  for (int i = 0; i < 64; ++i) TakeTextBuffer(kSmallestKeptBuffer);  // more than are ever kept
   constexpr std::size_t kSize = std::size_t{2} << 20;
   std::string buffer = TakeTextBuffer(kSize);
   buffer.assign(kSize, 'x');
