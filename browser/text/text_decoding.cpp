@@ -82,13 +82,15 @@ constexpr Reads kReads<NextShiftJis> = Reads::kShiftJis;
 template <>
 constexpr Reads kReads<NextEucJp> = Reads::kEucJp;
 
+// The writer of the common characters, and the fewest bytes each reads.
 template <CodeStep (*Next)(Bytes, Bytes)>
-Bytes PutCommonRun(TextSink& sink, Bytes p, Bytes end) {
-  if constexpr (kReads<Next> == Reads::kShiftJis)
-    return sink.PutWideRun<2>(p, end, ShiftJisWriter());
-  if constexpr (kReads<Next> == Reads::kEucJp) return sink.PutWideRun<2>(p, end, EucJpWriter());
-  return sink.PutWideRun<3>(p, end, WriteThreeByteUtf8);
+auto CommonWriter() {
+  if constexpr (kReads<Next> == Reads::kShiftJis) return ShiftJisWriter();
+  if constexpr (kReads<Next> == Reads::kEucJp) return EucJpWriter();
+  if constexpr (kReads<Next> == Reads::kUtf8) return WriteThreeByteUtf8;
 }
+template <CodeStep (*Next)(Bytes, Bytes)>
+constexpr std::size_t kCommonWidth = kReads<Next> == Reads::kUtf8 ? 3 : 2;
 
 // The pieces' texts one after the other, each copied by a processor of its
 // own; the pieces' buffers go back whole.
@@ -112,8 +114,13 @@ std::string Joined(std::vector<std::optional<TextSink>>& pieces) {
 // characters copied in runs, the rest one character at a time.
 template <CodeStep (*Next)(Bytes, Bytes)>
 void DecodeStepsInto(TextSink& sink, std::string_view s) {
+  const auto write = CommonWriter<Next>();
   const Bytes end = Begin(s) + s.size();
   for (Bytes p = Begin(s); p != end;) {
+    if (const Bytes lines = sink.PutShortLines(p, end, write); lines != p) {
+      p = lines;
+      continue;
+    }
     if (*p < 0x80) {
       if (kPlainAscii[*p]) {
         const Bytes run = PlainEnd(p, end);
@@ -126,7 +133,7 @@ void DecodeStepsInto(TextSink& sink, std::string_view s) {
       }
       continue;
     }
-    if (const Bytes run = PutCommonRun<Next>(sink, p, end); run != p) {
+    if (const Bytes run = sink.PutWideRun<kCommonWidth<Next>>(p, end, write); run != p) {
       p = run;
       continue;
     }

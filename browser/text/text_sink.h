@@ -29,16 +29,18 @@ inline constexpr std::array<bool, 256> kPlainAscii = [] {
   return plain;
 }();
 
+// The bytes of word that kPlainAscii does not let through, flagged by their
+// high bits; the lowest flag is true, those above it may be false.
+constexpr std::uint64_t PlainRunEnds(std::uint64_t word) {
+  return (word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r') | HasByte(word, '\n') |
+         HasByte(word, 0x1B);
+}
+
 // The end of the run of plain ASCII bytes that starts at p, eight bytes at
-// a time. The lowest byte flagged in a word is the first that ends the run:
-// a false flag can only follow a true one.
+// a time.
 inline const std::uint8_t* PlainEnd(const std::uint8_t* p, const std::uint8_t* end) {
-  const auto endsRun = [](std::uint64_t word) {
-    return (word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r') | HasByte(word, '\n') |
-           HasByte(word, 0x1B);
-  };
   for (; end - p >= 8; p += 8) {
-    const std::uint64_t flags = endsRun(WordAt(p));
+    const std::uint64_t flags = PlainRunEnds(WordAt(p));
     if (flags == 0) continue;
     if constexpr (std::endian::native == std::endian::little)
       return p + std::countr_zero(flags) / 8;
@@ -113,6 +115,29 @@ class TextSink {
     return p;
   }
 
+  // Whole lines of plain ASCII and of characters from U+0080 up that write
+  // (as for PutWideRun) takes, for as long as they come: most of a log,
+  // written without the tests the other calls make of each run. A line of
+  // at most kLongestPreviewLine bytes has no more characters than that, so
+  // its columns need no count. write must read at most eight bytes and write
+  // at most three for each byte it takes. Returns the start of the first
+  // line not taken whole, where the other calls go on. Reads eight bytes
+  // at a time, so it takes no line that ends in the last eight before end.
+  template <class Write>
+  const std::uint8_t* PutShortLines(const std::uint8_t* p, const std::uint8_t* end, Write write) {
+    if (std::endian::native != std::endian::little || pendingCr_ || column_ != 0 || end - p < 8)
+      return p;
+    const std::uint8_t* const last = end - 8;
+    while (true) {
+      Room(3 * kLongestPreviewLine + 16);  // the most a line taken writes
+      char* at = out_.data() + used_;
+      const std::uint8_t* const next = ShortLine(p, last, write, at);
+      if (next == nullptr) return p;
+      used_ = std::size_t(at - out_.data());
+      p = next;
+    }
+  }
+
   // Bytes that kPlainAscii lets through.
   void PutPlain(const std::uint8_t* p, std::size_t n) {
     if (pendingCr_) {
@@ -155,6 +180,40 @@ class TextSink {
     std::string larger = TakeTextBuffer(size);
     std::memcpy(larger.data(), out_.data(), used_);
     GiveTextBuffer(std::exchange(out_, std::move(larger)));
+  }
+
+  // The line at p and its line feed written at at, leaving at past them;
+  // returns the start of the next line. Nothing, with at anywhere, for a
+  // line of more than kLongestPreviewLine bytes, one that goes past last, or
+  // one with a byte that is neither plain ASCII nor taken by write.
+  template <class Write>
+  static const std::uint8_t* ShortLine(const std::uint8_t* p, const std::uint8_t* last, Write write,
+                                       char*& at) {
+    if (p > last) return nullptr;
+    const std::uint8_t* const stop =
+        std::size_t(last - p) > kLongestPreviewLine ? p + kLongestPreviewLine : last;
+    while (p <= stop) {
+      const std::uint64_t word = WordAt(p);
+      std::memcpy(at, &word, sizeof word);  // the bytes past a run are written over
+      const std::uint64_t flags = PlainRunEnds(word);
+      if (flags == 0) {
+        p += 8;
+        at += 8;
+        continue;
+      }
+      const std::size_t plain = std::size_t(std::countr_zero(flags) / 8);
+      p += plain;
+      at += plain;
+      if (p > stop) return nullptr;  // the line may be longer than the longest
+      if (*p == '\n') {
+        *at++ = '\n';
+        return p + 1;
+      }
+      if (*p < 0x80) return nullptr;  // NUL, CR or ESC
+      while (p <= stop && *p >= 0x80)
+        if (!write(p, at)) return nullptr;
+    }
+    return nullptr;
   }
 
   void EndLineFirst() {

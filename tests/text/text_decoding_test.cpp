@@ -177,6 +177,38 @@ TEST(DecodeText, ALongTextReadsAsItsLinesReadAlone) {
   }
 }
 
+// The lines of a log are written whole when their bytes are no more than
+// the longest line's characters. A line of more characters is broken after
+// the longest, however many bytes its characters take and wherever in the
+// text it falls.
+TEST(DecodeText, ALineIsBrokenAfterTheLongestWhateverItsCharacters) {
+  struct Kind {
+    const char* name;
+    TextEncoding encoding;
+    std::string character, shown;
+  };
+  const Kind kinds[] = {{"ascii", TextEncoding::kShiftJis, "a", "a"},
+                        {"shift_jis", TextEncoding::kShiftJis, "\x82\xa0", "あ"},
+                        {"shift_jis_half_width", TextEncoding::kShiftJis, "\xc3", "ﾃ"},
+                        {"euc_jp", TextEncoding::kEucJp, "\xa4\xa2", "あ"},
+                        {"euc_jp_half_width", TextEncoding::kEucJp, "\x8e\xc3", "ﾃ"},
+                        {"utf8", TextEncoding::kUtf8, "あ", "あ"}};
+  for (const Kind& kind : kinds) {
+    for (const std::size_t count :
+         {340, 341, 342, 511, 512, 513, 1022, 1023, 1024, 1025, 1031, 2049}) {
+      // An ASCII character first, so that each line changes from one kind to the other.
+      const std::string line = "x" + Repeated(kind.character, count);
+      std::string shown = "x";
+      for (std::size_t i = 1; i <= count; ++i) shown += (i % 1024 == 0 ? "\n" : "") + kind.shown;
+      for (const std::string& after : {std::string(), std::string("\n"), std::string(40, 'z')}) {
+        EXPECT_TRUE(DecodeText("log\n" + line + "\n" + after, kind.encoding) ==
+                    "log\n" + shown + "\n" + after)
+            << kind.name << ": " << count << " characters, " << after.size() << " bytes after";
+      }
+    }
+  }
+}
+
 // A long text shown as it is was found plain or valid in every piece.
 TEST(DecodeTextPreview, FindsAByteToChangeInAnyPieceOfALongText) {
   for (const std::vector<std::string>& lines :
