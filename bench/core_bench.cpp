@@ -124,8 +124,9 @@ void TextPreview(const TempDir& dir) {
   std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
   auto [preview, whole] = BestInTurn(
       [&] {
-        return Elapsed(
-            [&] { KeepValue(DecodeTextPreview(ReadFilePrefix(path, kTextPreviewLimit)).size()); });
+        return Elapsed([&] {
+          KeepValue(DecodeTextPreview(ReadFilePrefix(path, kTextPreviewLimit)).text.size());
+        });
       },
       [&] {
         return Elapsed([&] {
@@ -181,7 +182,7 @@ void DecodeEucJp() {
   // What the preview does with a text that is not UTF-8, without copying it
   // first as a call with a text kept elsewhere would.
   const auto preview = [](const std::string& bytes) {
-    return Elapsed([&] { KeepValue(DecodeText(bytes, DetectTextEncoding(bytes)).size()); });
+    return Elapsed([&] { KeepValue(DecodeText(bytes, DetectTextEncoding(bytes)).text.size()); });
   };
   auto [eucTime, sjisTime] =
       BestInTurn([&] { return preview(*eucText); }, [&] { return preview(*sjisText); }, 9);

@@ -1,10 +1,12 @@
 // Any bytes as a text preview, guessed and in every encoding by force: the
 // result is always valid UTF-8 without a CR or a NUL, in lines no longer
-// than the box lays out quickly, so the text box can show it. Any bytes as a
-// file name: UTF-8 for the eye, or the bytes unchanged.
+// than the box lays out quickly, so the text box can show it, and the lines
+// that come with it are those found in it. Any bytes as a file name: UTF-8
+// for the eye, or the bytes unchanged.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "browser/text/name_text.h"
 #include "browser/text/text_decoding.h"
@@ -35,20 +37,25 @@ bool LinesFit(std::string_view s) {
   return true;
 }
 
-void CheckShowable(const std::string& text) {
+void CheckShowable(const quorva::LinedText& decoded) {
+  const std::string& text = decoded.text;
   if (!ValidUtf8(text) || !LinesFit(text)) __builtin_trap();
   if (text.find('\r') != std::string::npos || text.find('\0') != std::string::npos)
     __builtin_trap();
+  std::vector<quorva::LineSpan> lines;
+  quorva::FindLines(text, lines);
+  if (lines != decoded.lines) __builtin_trap();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using quorva::TextEncoding;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string preview = quorva::DecodeTextPreview(std::string(bytes));
+  const quorva::LinedText preview = quorva::DecodeTextPreview(std::string(bytes));
   CheckShowable(preview);
   // Text kept as it came must be what decoding it would have given.
-  if (preview != quorva::DecodeText(bytes, quorva::DetectTextEncoding(bytes))) __builtin_trap();
+  if (preview.text != quorva::DecodeText(bytes, quorva::DetectTextEncoding(bytes)).text)
+    __builtin_trap();
   for (const TextEncoding encoding :
        {TextEncoding::kUtf8, TextEncoding::kUtf8Bom, TextEncoding::kUtf16Le, TextEncoding::kUtf16Be,
         TextEncoding::kShiftJis, TextEncoding::kEucJp, TextEncoding::kIso2022Jp})

@@ -17,6 +17,7 @@
 #include "browser/core/services.h"
 #include "browser/core/tick_facts.h"
 #include "browser/defs/definitions_place.h"
+#include "browser/text/text_lines.h"
 #include "platform/files/late_call.h"
 
 namespace quorva {
@@ -125,7 +126,7 @@ class Browser {
   void PreviewStep();
   void ReadTextPreview();
   void TakeLateText();
-  void PutText(std::string text);
+  void PutText(LinedText text);
 
   DefinitionsPlaces Places() const;
   // Quorva.dat read into UserExt; throws DefinitionsError.
@@ -155,7 +156,7 @@ class Browser {
   std::array<std::string, 8> colourPatterns_;
   std::uint64_t colourRevision_ = kNever;
   // The text preview's read under way, of textFile_, decoded for display.
-  platform::LateCall<std::string> textRead_;
+  platform::LateCall<LinedText> textRead_;
   std::string textFile_;
   platform::Wakeup wake_;
   // Quiescence: what the last tick found and left, and the notifications so far.

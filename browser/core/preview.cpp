@@ -78,7 +78,7 @@ void Browser::ReadTextPreview() {
   if (state_.PreviewMode != LoadText) return;
   textFile_ = state_.CurrentFile;
   auto read = std::make_shared<std::atomic<bool>>(false);
-  textRead_ = platform::LateCall<std::string>::Start(
+  textRead_ = platform::LateCall<LinedText>::Start(
       [file = textFile_, reader = services_.prefixes, read] {
         std::string bytes = reader ? reader->ReadPrefix(file, kTextPreviewLimit)
                                    : ReadFilePrefix(file, kTextPreviewLimit);
@@ -96,11 +96,11 @@ void Browser::ReadTextPreview() {
 
 void Browser::TakeLateText() {
   if (!textRead_.Ready()) return;
-  std::string text = textRead_.Take();
+  LinedText text = textRead_.Take();
   if (textFile_ == state_.LastPreviewed) PutText(std::move(text));
 }
 
-void Browser::PutText(std::string text) {
+void Browser::PutText(LinedText text) {
   model_.text1 = SharedText(std::move(text));
   ++model_.text1Revision;
 }

@@ -3,10 +3,13 @@
 // buffer of a few MiB costs a page fault for every 4 KiB and a pass of
 // zeroes on every click, more than reading and decoding into it; a buffer
 // given back keeps its pages. Only what every holder has let go is kept, so
-// nothing taken from here is freed under anyone.
+// nothing taken from here is freed under anyone. From any thread.
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "browser/text/text_lines.h"
 
 namespace quorva {
 
@@ -15,12 +18,15 @@ namespace quorva {
 inline constexpr std::size_t kSmallestKeptBuffer = std::size_t{64} << 10;
 
 // A string of at least size bytes to be written over: a kept one holds
-// whatever it last held, and only what it grows by is filled. From any
-// thread.
+// whatever it last held, and only what it grows by is filled.
 std::string TakeTextBuffer(std::size_t size);
 
 // Keeps buffer for a later TakeTextBuffer while there is room, else frees
-// it. From any thread.
+// it.
 void GiveTextBuffer(std::string buffer);
+
+// An empty list of lines with room for at least count.
+std::vector<LineSpan> TakeLineBuffer(std::size_t count);
+void GiveLineBuffer(std::vector<LineSpan> lines);
 
 }  // namespace quorva

@@ -65,7 +65,7 @@ bool WriteNulShown(Bytes& p, char*& at) {
 }
 
 bool WriteThreeByteUtf8(Bytes& p, char*& at) {
-  if (!IsThreeByteUtf8(p)) return false;
+  if (!IsThreeByteUtf8(p) || IsRareBreakAt(p)) return false;
   std::memcpy(at, p, 3);
   p += 3;
   at += 3;
@@ -93,21 +93,30 @@ template <CodeStep (*Next)(Bytes, Bytes)>
 constexpr std::size_t kCommonWidth = kReads<Next> == Reads::kUtf8 ? 3 : 2;
 
 // The pieces' texts one after the other, each copied by a processor of its
-// own; the pieces' buffers go back whole.
-std::string Joined(std::vector<std::optional<TextSink>>& pieces) {
+// own with its lines; the pieces' buffers go back whole. Each piece but the
+// last ends in a line feed, so its last line is the empty one where the next
+// piece's first begins.
+LinedText Joined(std::vector<std::optional<TextSink>>& pieces) {
   std::vector<std::string_view> texts;
-  std::vector<std::size_t> at{0};
+  std::vector<std::size_t> at{0}, lineAt{0};
   for (std::optional<TextSink>& piece : pieces) {
     texts.push_back(piece->Finish());
     at.push_back(at.back() + texts.back().size());
+    lineAt.push_back(lineAt.back() + piece->Lines().size() - 1);
   }
-  std::string text = TakeTextBuffer(at.back());
-  text.resize(at.back());  // a kept buffer may be longer
+  LinedText joined{TakeTextBuffer(at.back()), TakeLineBuffer(lineAt.back() + 1)};
+  joined.text.resize(at.back());  // a kept buffer may be longer
+  joined.lines.resize(lineAt.back() + 1);
   platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    std::memcpy(text.data() + at[i], texts[i].data(), texts[i].size());
+    std::memcpy(joined.text.data() + at[i], texts[i].data(), texts[i].size());
+    const std::vector<LineSpan>& lines = pieces[i]->Lines();
+    const std::size_t count = i + 1 == pieces.size() ? lines.size() : lines.size() - 1;
+    const auto offset = std::uint32_t(at[i]);
+    for (std::size_t k = 0; k < count; ++k)
+      joined.lines[lineAt[i] + k] = {lines[k].begin + offset, lines[k].end + offset};
     pieces[i]->GiveBuffer();
   });
-  return text;
+  return joined;
 }
 
 // Any of the byte-to-character encodings: plain ASCII and the common
@@ -151,7 +160,7 @@ void DecodeStepsInto(TextSink& sink, std::string_view s) {
 }
 
 template <CodeStep (*Next)(Bytes, Bytes)>
-std::string DecodeSteps(std::string_view s) {
+LinedText DecodeSteps(std::string_view s) {
   const std::vector<std::string_view> pieces = LinePieces(s);
   if (pieces.size() == 1) {
     TextSink sink(s.size());
@@ -173,7 +182,7 @@ class Iso2022Reader {
  public:
   explicit Iso2022Reader(std::string_view s) : p_(Begin(s)), end_(p_ + s.size()), sink_(s.size()) {}
 
-  std::string Decode() {
+  LinedText Decode() {
     while (p_ != end_) {
       const std::uint8_t b = *p_;
       if (b == 0x1B) {
@@ -245,7 +254,7 @@ class Iso2022Reader {
   Set set_ = Set::kAscii;
 };
 
-std::string DecodeUtf16(std::string_view s, bool bigEndian) {
+LinedText DecodeUtf16(std::string_view s, bool bigEndian) {
   TextSink sink(s.size());
   const Bytes b = Begin(s);
   auto unit = [&](std::size_t i) -> char32_t {
@@ -383,7 +392,7 @@ std::string_view WithoutMark(std::string_view bytes, std::string_view mark) {
 
 }  // namespace
 
-std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
+LinedText DecodeText(std::string_view bytes, TextEncoding encoding) {
   switch (encoding) {
     case TextEncoding::kUtf8Bom:
       return DecodeSteps<NextUtf8>(WithoutMark(bytes, kUtf8Mark));
@@ -403,13 +412,14 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
   return DecodeSteps<NextUtf8>(bytes);
 }
 
-std::string DecodeTextPreview(std::string bytes) {
+LinedText DecodeTextPreview(std::string bytes) {
   // Plain ASCII, as most logs are, is UTF-8 and needs no guess.
   const bool plain = PlainWithoutEscapes(bytes);
-  if (plain && LinesFitInBytes(bytes)) return bytes;
+  if (plain && LinesFitInBytes(bytes)) return WithLines(std::move(bytes));
   const TextEncoding encoding = plain ? TextEncoding::kUtf8 : DetectTextEncoding(bytes);
-  if (!plain && encoding == TextEncoding::kUtf8 && ShowsAsItIs(bytes)) return bytes;
-  std::string text = DecodeText(bytes, encoding);
+  if (!plain && encoding == TextEncoding::kUtf8 && ShowsAsItIs(bytes))
+    return WithLines(std::move(bytes));
+  LinedText text = DecodeText(bytes, encoding);
   GiveTextBuffer(std::move(bytes));
   return text;
 }

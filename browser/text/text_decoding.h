@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "browser/text/text_detection.h"
+#include "browser/text/text_lines.h"
 
 namespace quorva {
 
@@ -18,11 +19,12 @@ namespace quorva {
 inline constexpr std::size_t kLongestPreviewLine = 1024;
 
 // Takes the bytes: a text that is already as the preview shows it (UTF-8
-// needing no change) comes back as it is, without a copy.
-std::string DecodeTextPreview(std::string bytes);
+// needing no change) comes back as it is, without a copy. The lines come
+// with the text.
+LinedText DecodeTextPreview(std::string bytes);
 
 // The same in a given encoding; a byte-order mark that the encoding
 // implies is skipped.
-std::string DecodeText(std::string_view bytes, TextEncoding encoding);
+LinedText DecodeText(std::string_view bytes, TextEncoding encoding);
 
 }  // namespace quorva

@@ -3,7 +3,8 @@
 // CR into LF and NUL into a visible replacement (a text box would end the
 // text there). A line longer than kLongestPreviewLine characters is broken
 // there. Runs of plain ASCII are copied in one go: most of a log is ASCII,
-// and a 4 MiB prefix is decoded on every click.
+// and a 4 MiB prefix is decoded on every click. Notes where each line
+// begins and ends as it writes the breaks.
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@
 #include "browser/text/text_buffers.h"
 #include "browser/text/text_codes.h"
 #include "browser/text/text_decoding.h"
+#include "browser/text/text_lines.h"
 
 namespace quorva {
 
@@ -53,7 +55,8 @@ inline const std::uint8_t* PlainEnd(const std::uint8_t* p, const std::uint8_t* e
 class TextSink {
  public:
   // Room for a typical text of size input bytes; it grows if needed.
-  explicit TextSink(std::size_t size) : out_(TakeTextBuffer(size + size / 2 + 16)) {}
+  explicit TextSink(std::size_t size)
+      : out_(TakeTextBuffer(size + size / 2 + 16)), lines_(TakeLineBuffer(size / 64)) {}
 
   void Put(char32_t c) {
     if (pendingCr_) {
@@ -67,6 +70,7 @@ class TextSink {
       NewLine();
     } else {
       if (column_ == kLongestPreviewLine) NewLine();
+      if (IsRareBreak(c)) NoteRareBreak();
       Room(4);
       used_ = static_cast<std::size_t>(EncodeUtf8(c == 0 ? kReplacement : c, out_.data() + used_) -
                                        out_.data());
@@ -79,6 +83,7 @@ class TextSink {
   void PutWide(char32_t c) {
     if (pendingCr_ || column_ == kLongestPreviewLine) [[unlikely]]
       EndLineFirst();
+    if (IsRareBreak(c)) NoteRareBreak();
     Room(4);
     used_ = static_cast<std::size_t>(EncodeUtf8(c, out_.data() + used_) - out_.data());
     ++column_;
@@ -88,6 +93,7 @@ class TextSink {
   void PutWideUtf8(const std::uint8_t* p, std::size_t n) {
     if (pendingCr_ || column_ == kLongestPreviewLine) [[unlikely]]
       EndLineFirst();
+    if (n == 3 && IsRareBreakAt(p)) NoteRareBreak();
     Room(4);
     std::memcpy(out_.data() + used_, p, n);
     used_ += n;
@@ -98,7 +104,8 @@ class TextSink {
   // write takes the bytes at p and the line has room: Japanese text is
   // mostly such runs, written here without the tests Put makes of each
   // character. write(p, at) puts the character's UTF-8 at at, leaving both
-  // past it, or returns false for bytes that are something else. Returns
+  // past it, or returns false for bytes that are something else or a rare
+  // break (these go to PutWide or PutWideUtf8, which note it). Returns
   // where the run ends; at p itself when a line must end first, as PutWide
   // ends it.
   template <std::size_t width, class Write>
@@ -133,7 +140,8 @@ class TextSink {
       char* at = out_.data() + used_;
       const std::uint8_t* const next = ShortLine(p, last, write, at);
       if (next == nullptr) return p;
-      used_ = std::size_t(at - out_.data());
+      lines_.push_back({std::uint32_t(used_), std::uint32_t(at - 1 - out_.data())});
+      used_ = lineBegin_ = std::size_t(at - out_.data());
       p = next;
     }
   }
@@ -156,16 +164,20 @@ class TextSink {
     }
   }
 
-  std::string Take() {
+  LinedText Take() {
     out_.resize(Finish().size());
-    return std::move(out_);
+    return {std::move(out_), std::move(lines_)};
   }
 
-  // The text, ended, in the buffer, which keeps its size for GiveBuffer.
+  // The text, ended, in the buffer, which keeps its size for GiveBuffer;
+  // once.
   std::string_view Finish() {
     if (pendingCr_) NewLine();
+    lines_.push_back({std::uint32_t(lineBegin_), std::uint32_t(used_)});
     return {out_.data(), used_};
   }
+  // Its lines, once Finish has ended the last.
+  const std::vector<LineSpan>& Lines() const { return lines_; }
   // Gives back the buffer at its full size: the next sink to take it
   // writes over it without a fill first.
   void GiveBuffer() { GiveTextBuffer(std::move(out_)); }
@@ -221,14 +233,24 @@ class TextSink {
     if (column_ == kLongestPreviewLine) NewLine();
   }
 
+  // A rare break is written at used_: it ends the line without a line feed.
+  void NoteRareBreak() {
+    lines_.push_back({std::uint32_t(lineBegin_), std::uint32_t(used_)});
+    lineBegin_ = used_ + 3;
+  }
+
   void NewLine() {
     Room(1);
+    lines_.push_back({std::uint32_t(lineBegin_), std::uint32_t(used_)});
     out_[used_++] = '\n';
+    lineBegin_ = used_;
     column_ = 0;
   }
 
   std::string out_;
   std::size_t used_ = 0;
+  std::vector<LineSpan> lines_;
+  std::size_t lineBegin_ = 0;  // where the line being written begins
   std::size_t column_ = 0;
   bool pendingCr_ = false;
 };

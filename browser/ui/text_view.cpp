@@ -12,6 +12,8 @@
 #include <climits>
 #include <cstring>
 
+#include "browser/text/shared_text.h"
+
 namespace quorva::ui {
 namespace {
 
@@ -20,8 +22,7 @@ constexpr int kMargin = 4;
 
 }  // namespace
 
-TextView::TextView(QWidget* parent)
-    : QAbstractScrollArea(parent), text_(std::make_shared<const std::string>()) {
+TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent), text_(SharedText().Shared()) {
   viewport()->setBackgroundRole(QPalette::Base);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_KeyCompression);
@@ -29,18 +30,16 @@ TextView::TextView(QWidget* parent)
   verticalScrollBar()->setSingleStep(1);
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
           [this](int action) { TurnPage(action); });
-  index_.Index(Utf8());
   InstallAccessibility();
 }
 
 TextView::~TextView() = default;
 
-void TextView::SetText(std::shared_ptr<const std::string> utf8) {
+void TextView::SetText(std::shared_ptr<const LinedText> utf8) {
   // A screen reader hears of the new text, and of how much went, as a text
   // box tells it.
   const int before = QAccessible::isActive() ? OffsetOf(End()) : 0;
   text_ = std::move(utf8);
-  index_.Index(Utf8());
   utf16Starts_.clear();
   layouts_.clear();
   widest_ = 0;
@@ -57,7 +56,7 @@ void TextView::SetText(std::shared_ptr<const std::string> utf8) {
 }
 
 QString TextView::Line(int line) const {
-  const Span span = index_.Lines()[std::size_t(line)];
+  const Span span = Lines()[std::size_t(line)];
   return QString::fromUtf8(Utf8().data() + span.begin, qsizetype(span.end - span.begin));
 }
 
@@ -132,7 +131,7 @@ QList<QTextLayout::FormatRange> TextView::SelectionIn(int line, int length) cons
   if (from == to || line < from.line || line > to.line) return {};
   const int start = line == from.line ? from.column : 0;
   // On past the line break, which a line separator does not show.
-  const Span span = index_.Lines()[std::size_t(line)];
+  const Span span = Lines()[std::size_t(line)];
   const bool separator = Utf8().substr(span.end, 3) == kLineSeparator;
   const int end = line == to.line ? to.column : length + (separator ? 0 : 1);
   if (end <= start) return {};

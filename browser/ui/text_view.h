@@ -1,7 +1,7 @@
 #pragma once
 // The preview's read-only text box. It looks and behaves as a read-only
 // plain text editor without wrapping, but keeps the text as it came (UTF-8)
-// with an index of its lines and lays out only the lines it draws, so a
+// with the lines found in it and lays out only the lines it draws, so a
 // text of 4 MiB shows as soon as a small one, and replacing it costs
 // nothing. The user scrolls, selects with the mouse, and copies.
 
@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "browser/ui/text_lines.h"
+#include "browser/text/text_lines.h"
 
 namespace quorva::ui {
 
@@ -29,8 +29,8 @@ class TextView : public QAbstractScrollArea {
 
   // Replaces the text: back to the top, nothing selected. The view keeps
   // the text given, shared rather than copied.
-  void SetText(std::shared_ptr<const std::string> utf8);
-  int LineCount() const { return int(index_.Lines().size()); }
+  void SetText(std::shared_ptr<const LinedText> utf8);
+  int LineCount() const { return int(Lines().size()); }
   QString Line(int line) const;
   QString Text() const;  // the whole text as a copy gives it
   QString SelectedText() const;
@@ -94,10 +94,10 @@ class TextView : public QAbstractScrollArea {
   QString Between(Place from, Place to) const;
   QList<QTextLayout::FormatRange> SelectionIn(int line, int length) const;
 
-  std::string_view Utf8() const { return *text_; }
+  std::string_view Utf8() const { return text_->text; }
+  const std::vector<LineSpan>& Lines() const { return text_->lines; }
 
-  std::shared_ptr<const std::string> text_;  // never null
-  LineIndex index_;
+  std::shared_ptr<const LinedText> text_;  // never null
   // Where each line begins as a screen reader counts (UTF-16 units, a break
   // one), made when one first asks.
   mutable std::vector<std::uint32_t> utf16Starts_;

@@ -13,9 +13,9 @@ namespace quorva::ui {
 
 const std::vector<std::uint32_t>& TextView::Utf16Starts() const {
   if (!utf16Starts_.empty()) return utf16Starts_;
-  utf16Starts_.reserve(index_.Lines().size());
+  utf16Starts_.reserve(Lines().size());
   std::uint32_t units = 0;
-  for (const Span& span : index_.Lines()) {
+  for (const Span& span : Lines()) {
     utf16Starts_.push_back(units);
     // The text is valid UTF-8: a byte that begins a character counts one
     // unit, one that begins a character beyond the first plane two.
@@ -105,9 +105,8 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
       if (line == from.line) part.remove(0, from.column);
       text += part;
       if (line == to.line) break;
-      const TextView::Span span = view_->index_.Lines()[std::size_t(line)];
-      text += view_->Utf8().substr(span.end, 3) == "\xE2\x80\xA8" ? QChar(0x2028)
-                                                                                 : QChar(u'\n');
+      const TextView::Span span = view_->Lines()[std::size_t(line)];
+      text += view_->Utf8().substr(span.end, 3) == "\xE2\x80\xA8" ? QChar(0x2028) : QChar(u'\n');
     }
     return text;
   }

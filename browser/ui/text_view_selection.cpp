@@ -47,8 +47,8 @@ QString TextView::SelectedText() const {
 // The whole lines are cut by their columns, which may fall inside a
 // character of two units, as a screen reader may set them.
 QString TextView::Between(Place from, Place to) const {
-  const std::size_t begin = index_.Lines()[std::size_t(from.line)].begin;
-  const std::size_t end = index_.Lines()[std::size_t(to.line)].end;
+  const std::size_t begin = Lines()[std::size_t(from.line)].begin;
+  const std::size_t end = Lines()[std::size_t(to.line)].end;
   QString text = QString::fromUtf8(Utf8().data() + begin, qsizetype(end - begin));
   text.chop(Line(to.line).size() - to.column);
   text.remove(0, from.column);

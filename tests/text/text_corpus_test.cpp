@@ -21,7 +21,7 @@ TEST(TextCorpus, EveryTextReadsBackInEveryEncoding) {
       const std::optional<std::string> bytes = Encode(sample.text, encoding);
       ASSERT_TRUE(bytes.has_value());
       EXPECT_EQ(DetectTextEncoding(*bytes), encoding.expected);
-      EXPECT_EQ(DecodeTextPreview(*bytes), sample.text);
+      EXPECT_EQ(DecodeTextPreview(*bytes).text, sample.text);
       // After a line of ASCII longer than the blocks the guess skips in.
       if (encoding.expected == TextEncoding::kShiftJis || encoding.expected == TextEncoding::kEucJp) {
         const std::string ascii = std::string(150, 'a') + "\n";

@@ -15,6 +15,22 @@ struct DecodeCase {
   friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// The text of a decoded preview, whose lines must be those found in it.
+std::string Checked(const LinedText& decoded) {
+  std::vector<LineSpan> found;
+  FindLines(decoded.text, found);
+  EXPECT_TRUE(decoded.lines == found) << "the lines of " << decoded.text.substr(0, 40);
+  return decoded.text;
+}
+
+std::string Preview(std::string bytes) {
+  return Checked(DecodeTextPreview(std::move(bytes)));
+}
+
+std::string Decoded(std::string_view bytes, TextEncoding encoding) {
+  return Checked(DecodeText(bytes, encoding));
+}
+
 std::string Repeated(const std::string& text, std::size_t times) {
   std::string out;
   for (std::size_t i = 0; i < times; ++i) out += text;
@@ -24,7 +40,7 @@ std::string Repeated(const std::string& text, std::size_t times) {
 class DecodeTextPreviewCases : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTextPreviewCases, Decodes) {
-  EXPECT_EQ(DecodeTextPreview(GetParam().bytes), GetParam().expected);
+  EXPECT_EQ(Preview(GetParam().bytes), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"euc_jp_broken",
                                  "\xA4\xB3\xA4\xEC\xA4\xCF\xFF\xC6\xFC\xCB\xDC\xA4\xC7\xA4\xB9",
                                  "これは\uFFFD日本です"},
-                      DecodeCase{"utf8_broken_stays_utf8", "日本語\x93です", "日本語\uFFFDです"}),
+                      DecodeCase{"utf8_broken_stays_utf8", "日本語\x93です", "日本語\uFFFDです"},
+                      // Breaks other than the line feed, as a decoder writes them.
+                      DecodeCase{"separators_decoded", "a\u2028b\r\n\uFDD0c\u2029",
+                                 "a\u2028b\n\uFDD0c\u2029"},
+                      DecodeCase{"utf16_separators",
+                                 std::string("\xFF\xFE\x28\x20\x0A\x00\xD1\xFD", 8),
+                                 "\u2028\n\uFDD1"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // ASCII is skipped eight bytes at a time, and in blocks of 4 KiB: a byte
@@ -113,19 +135,19 @@ TEST(DecodeTextPreview, FindsEveryByteThatChangesWhereverItFalls) {
       std::string expected = bytes;
       bytes[at] = byte;
       expected.replace(at, 1, shown);
-      EXPECT_TRUE(DecodeTextPreview(bytes) == expected) << int(byte) << " at " << at << " of " << size;
+      EXPECT_TRUE(Preview(bytes) == expected) << int(byte) << " at " << at << " of " << size;
     }
   }
 }
 
 TEST(DecodeText, EachDecoderReadsItsOwnEncodingOnly) {
   // One text whichever decoder the guess chose, each skipping only its own mark.
-  EXPECT_EQ(DecodeText("\xFF\xFE\x42\x30", TextEncoding::kUtf16Le), "あ");
-  EXPECT_EQ(DecodeText("\x30\x42", TextEncoding::kUtf16Be), "あ");
-  EXPECT_EQ(DecodeText("\xEF\xBB\xBF\xE3\x81\x82", TextEncoding::kUtf8Bom), "あ");
-  EXPECT_EQ(DecodeText("\xA4\xA2", TextEncoding::kEucJp), "あ");
-  EXPECT_EQ(DecodeText("\xA4\xA2", TextEncoding::kShiftJis), "､｢");
-  EXPECT_EQ(DecodeText("\x1B$B$\"", TextEncoding::kIso2022Jp), "あ");
+  EXPECT_EQ(Decoded("\xFF\xFE\x42\x30", TextEncoding::kUtf16Le), "あ");
+  EXPECT_EQ(Decoded("\x30\x42", TextEncoding::kUtf16Be), "あ");
+  EXPECT_EQ(Decoded("\xEF\xBB\xBF\xE3\x81\x82", TextEncoding::kUtf8Bom), "あ");
+  EXPECT_EQ(Decoded("\xA4\xA2", TextEncoding::kEucJp), "あ");
+  EXPECT_EQ(Decoded("\xA4\xA2", TextEncoding::kShiftJis), "､｢");
+  EXPECT_EQ(Decoded("\x1B$B$\"", TextEncoding::kIso2022Jp), "あ");
 }
 
 // Lines of every kind that a cut between the pieces of a long text may fall
@@ -171,9 +193,9 @@ TEST(DecodeText, ALongTextReadsAsItsLinesReadAlone) {
     std::string text, expected;
     for (const std::string& line : ManyOf(c.lines)) {
       text += line;
-      expected += DecodeText(line, c.encoding);
+      expected += Decoded(line, c.encoding);
     }
-    EXPECT_TRUE(DecodeText(text, c.encoding) == expected) << c.name;
+    EXPECT_TRUE(Decoded(text, c.encoding) == expected) << c.name;
   }
 }
 
@@ -201,7 +223,7 @@ TEST(DecodeText, ALineIsBrokenAfterTheLongestWhateverItsCharacters) {
       std::string shown = "x";
       for (std::size_t i = 1; i <= count; ++i) shown += (i % 1024 == 0 ? "\n" : "") + kind.shown;
       for (const std::string& after : {std::string(), std::string("\n"), std::string(40, 'z')}) {
-        EXPECT_TRUE(DecodeText("log\n" + line + "\n" + after, kind.encoding) ==
+        EXPECT_TRUE(Decoded("log\n" + line + "\n" + after, kind.encoding) ==
                     "log\n" + shown + "\n" + after)
             << kind.name << ": " << count << " characters, " << after.size() << " bytes after";
       }
@@ -216,12 +238,12 @@ TEST(DecodeTextPreview, FindsAByteToChangeInAnyPieceOfALongText) {
         std::vector<std::string>{"plain ascii\n", "a log line of some length\n"}}) {
     std::string text;
     for (const std::string& line : ManyOf(lines)) text += line;
-    EXPECT_TRUE(DecodeTextPreview(text) == text);
+    EXPECT_TRUE(Preview(text) == text);
     for (const char byte : {'\xFF', '\0', '\r'}) {
       for (const std::size_t at : {std::size_t{10}, text.size() / 2, text.size() - 3}) {
         std::string changed = text;
         changed[at] = byte;
-        EXPECT_FALSE(DecodeTextPreview(changed) == changed) << int(byte) << " at " << at;
+        EXPECT_FALSE(Preview(changed) == changed) << int(byte) << " at " << at;
       }
     }
   }

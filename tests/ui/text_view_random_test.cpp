@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "browser/text/shared_text.h"
 #include "browser/ui/text_view.h"
 
 namespace quorva::ui {
@@ -55,7 +56,7 @@ class TextViewRandomTest : public ::testing::Test {
 };
 
 TEST_F(TextViewRandomTest, TextWideningEveryFewPagesScrollsToItsEnd) {
-  view_.SetText(std::make_shared<const std::string>(Widening()));
+  view_.SetText(SharedText(Widening()).Shared());
   QScrollBar* vertical = view_.verticalScrollBar();
   for (int step = 0; step < 20000 && vertical->value() < vertical->maximum(); ++step) {
     Wheel(view_, -360);  // three notches at once, as a fast spin comes
@@ -172,7 +173,7 @@ TEST_P(RandomTextViewTest, ScrollsResizesAndSelects) {
   QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&view_)->textInterface();
   ASSERT_NE(reader, nullptr);
   std::mt19937 random(GetParam());
-  view_.SetText(std::make_shared<const std::string>(RandomText(random)));
+  view_.SetText(SharedText(RandomText(random)).Shared());
   for (int step = 0; step < 300; ++step) {
     RandomStep(view_, *reader, random);
     Show(view_);

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <functional>
 
+#include "browser/text/shared_text.h"
+
 namespace quorva::ui {
 namespace {
 
@@ -48,7 +50,7 @@ class TextViewTest : public ::testing::Test {
 
   void SetText(const std::string& text) {
     old_->setPlainText(QString::fromStdString(text));
-    view_->SetText(std::make_shared<const std::string>(text));
+    view_->SetText(SharedText(text).Shared());
   }
 
   // Does the same to both boxes.

@@ -1,11 +1,11 @@
-#include "browser/ui/text_lines.h"
+#include "browser/text/text_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-namespace quorva::ui {
+namespace quorva {
 namespace {
 
 // The lines one byte at a time, as a text box breaks them.
@@ -29,35 +29,35 @@ std::vector<LineSpan> LinesOneByOne(std::string_view text) {
   return lines;
 }
 
-std::vector<LineSpan> Indexed(std::string_view text) {
-  LineIndex index;
-  index.Index(text);
-  return index.Lines();
+std::vector<LineSpan> Found(std::string_view text) {
+  std::vector<LineSpan> lines;
+  FindLines(text, lines);
+  return lines;
 }
 
-TEST(LineIndex, BreaksAsATextBoxDoes) {
+TEST(FindLines, BreaksAsATextBoxDoes) {
   for (const std::string_view text :
        {"", "\n", "one", "a\nb\n", "\xE2\x80\xA8", "x\xE2\x80\xA9y\xEF\xB7\x90z\xEF\xB7\x91",
         // Look-alikes that are no break, and a break cut off at the end.
         "\xE2\x80\xA7\xE2\x81\xA8\xEF\xB7\x92 ‥ ·\xE2\x80"}) {
-    EXPECT_TRUE(Indexed(text) == LinesOneByOne(text)) << text;
+    EXPECT_TRUE(Found(text) == LinesOneByOne(text)) << text;
   }
 }
 
-// A long text is indexed in pieces on several processors, and the next
-// text on what the last one left.
-TEST(LineIndex, LongTextsIndexAsOneByOne) {
+// A long text is looked through in pieces on several processors, and the
+// next text's lines are found into what the last one left.
+TEST(FindLines, LongTextsBreakAsOneByOne) {
   const std::string parts[] = {"\n",           "\n\n",      "日本語、「かな」。", "\xE2\x80\xA8",
                                "\xEF\xB7\x91", "…“quoted”", std::string(300, 'a')};
   std::mt19937 random(3);
-  LineIndex index;
+  std::vector<LineSpan> lines;
   for (const std::size_t size : {std::size_t{5} << 19, std::size_t{3} << 19, std::size_t{10}}) {
     std::string text;
     while (text.size() < size) text += parts[random() % std::size(parts)];
-    index.Index(text);
-    EXPECT_TRUE(index.Lines() == LinesOneByOne(text)) << size;
+    FindLines(text, lines);
+    EXPECT_TRUE(lines == LinesOneByOne(text)) << size;
   }
 }
 
 }  // namespace
-}  // namespace quorva::ui
+}  // namespace quorva

@@ -1,21 +1,16 @@
-#include "browser/ui/text_lines.h"
+#include "browser/text/text_lines.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "browser/text/line_pieces.h"
+#include "browser/text/text_buffers.h"
 #include "platform/files/late_call.h"
 
-namespace quorva::ui {
+namespace quorva {
 namespace {
-
-// Whether the three bytes at p are one of the breaks other than the line
-// feed: U+2028, U+2029, U+FDD0 or U+FDD1.
-bool IsRareBreak(const unsigned char* p) {
-  return (p[0] == 0xE2 && p[1] == 0x80 && (p[2] | 1) == 0xA9) ||
-         (p[0] == 0xEF && p[1] == 0xB7 && (p[2] | 1) == 0x91);
-}
 
 // Where the rare breaks of text begin, in order. Found by the byte of each
 // that memchr stops at least often in Japanese text, which is full of the
@@ -34,7 +29,7 @@ std::vector<std::size_t> RareBreaks(std::string_view text) {
     const unsigned char* last = end - (2 - sought.place);  // the bytes after it
     while ((at = static_cast<const unsigned char*>(
                 std::memchr(at, sought.byte, std::size_t(last - at)))) != nullptr) {
-      if (IsRareBreak(at - sought.place)) found.push_back(std::size_t(at - sought.place - begin));
+      if (IsRareBreakAt(at - sought.place)) found.push_back(std::size_t(at - sought.place - begin));
       ++at;
     }
   }
@@ -70,17 +65,24 @@ void PieceLines(std::string_view text, std::size_t offset, std::vector<LineSpan>
 
 // Every piece but the last ends with a line feed, so its own last line is
 // the empty one the next piece begins.
-void LineIndex::Index(std::string_view text) {
+void FindLines(std::string_view text, std::vector<LineSpan>& lines) {
   const std::vector<std::string_view> pieces = LinePieces(text);
-  if (pieceLines_.size() < pieces.size()) pieceLines_.resize(pieces.size());
+  if (pieces.size() == 1) return PieceLines(text, 0, lines);
+  std::vector<std::vector<LineSpan>> pieceLines(pieces.size());
   platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    PieceLines(pieces[i], std::size_t(pieces[i].data() - text.data()), pieceLines_[i]);
+    PieceLines(pieces[i], std::size_t(pieces[i].data() - text.data()), pieceLines[i]);
   });
-  lines_.clear();
+  lines.clear();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i != 0) lines_.pop_back();
-    lines_.insert(lines_.end(), pieceLines_[i].begin(), pieceLines_[i].end());
+    if (i != 0) lines.pop_back();
+    lines.insert(lines.end(), pieceLines[i].begin(), pieceLines[i].end());
   }
 }
 
-}  // namespace quorva::ui
+LinedText WithLines(std::string text) {
+  std::vector<LineSpan> lines = TakeLineBuffer(text.size() / 64);
+  FindLines(text, lines);
+  return {std::move(text), std::move(lines)};
+}
+
+}  // namespace quorva
