@@ -1,7 +1,6 @@
 #include "browser/text/text_decoding.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -278,96 +277,92 @@ LinedText DecodeUtf16(std::string_view s, bool bigEndian) {
   return sink.Take();
 }
 
-// Whether flags (of eight bytes read as a word) flags no byte of text: a
-// word at a time and free of branches, so it is fast whether or not the
-// compiler tests more bytes at once, and in pieces on several processors.
-// A text of many-byte characters stops in its first block.
-template <class Flags>
-bool NoneFlagged(std::string_view text, Flags flags) {
-  constexpr std::size_t kBlock = 4096;
-  constexpr std::size_t kPiece = kPieceSize;  // a byte scan cuts anywhere
+// What a look through a text found: whether it is as the preview shows it,
+// as far as its bytes go, and whether a line has more bytes than a preview
+// line has characters.
+struct Look {
+  bool shown = true;
+  bool longLines = false;
+};
+
+// A look through a piece of text, which begins at offset in the whole, for
+// a byte that the preview would change: a NUL, a CR, bytes that are no
+// UTF-8, and with plainOnly also ESC and every byte from 0x80 up (ASCII that
+// guessing its encoding would read as UTF-8). Its lines go into lines as
+// FindLines finds them: the look stops at every break anyway.
+Look LookAtPiece(std::string_view text, std::size_t offset, bool plainOnly,
+                 std::vector<LineSpan>& lines) {
+  lines.clear();
+  Look look;
   const Bytes begin = Begin(text);
-  const auto blockFlagged = [&](std::size_t at, std::size_t end) {
-    std::uint64_t found = 0;
-    for (; end - at >= 8; at += 8) found |= flags(WordAt(begin + at));
-    std::uint64_t rest = 0x2020202020202020;  // spaces, which no flags flag
-    std::memcpy(&rest, begin + at, end - at);
-    return (found | flags(rest)) != 0;
+  Bytes line = begin, feed = begin;  // where the line and the line after a feed begin
+  const auto endLine = [&](Bytes at, std::size_t breakLength) {
+    lines.push_back({std::uint32_t(offset + (line - begin)), std::uint32_t(offset + (at - begin))});
+    line = at + breakLength;
   };
-  if (blockFlagged(0, std::min(text.size(), kBlock))) return false;  // before waking helpers
-  std::atomic<bool> flagged = false;
-  platform::RunInParallel((text.size() + kPiece - 1) / kPiece, [&](std::size_t piece) {
-    const std::size_t end = std::min(text.size(), (piece + 1) * kPiece);
-    for (std::size_t at = piece * kPiece; at < end && !flagged; at += kBlock)
-      if (blockFlagged(at, std::min(end, at + kBlock))) flagged = true;
-  });
-  return !flagged;
-}
-
-// Whether no byte needs a look of its own: no NUL, CR or byte from 0x80 up.
-bool AllPlain(std::string_view text) {
-  return NoneFlagged(text, [](std::uint64_t word) {
-    return (word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r');
-  });
-}
-
-// The same and no ESC either: ASCII that guessing its encoding would read
-// as UTF-8. Most logs are such, and need no guess.
-bool PlainWithoutEscapes(std::string_view text) {
-  return NoneFlagged(text, [](std::uint64_t word) {
-    return (word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r') | HasByte(word, 0x1B);
-  });
-}
-
-// Whether the text is valid UTF-8 without NUL or CR.
-bool PieceValidWithoutNulOrCr(std::string_view text) {
-  for (Bytes p = Begin(text), end = p + text.size(); (p = PlainEnd(p, end)) != end;) {
-    if (*p == '\n' || *p == 0x1B) {
+  const auto endFeedLine = [&](Bytes at) {
+    if (std::size_t(at - feed) > kLongestPreviewLine) look.longLines = true;
+    feed = at + 1;
+  };
+  const Bytes end = begin + text.size();
+  for (Bytes p = begin; (p = PlainEnd(p, end)) != end;) {
+    if (*p == '\n') {
+      endLine(p, 1);
+      endFeedLine(p++);
+    } else if (*p == 0x1B && !plainOnly) {
       ++p;
-      continue;
+    } else if (plainOnly) {
+      return {false, false};
+    } else if (end - p >= 3 && IsThreeByteUtf8(p)) {  // Japanese text is full of them
+      do {
+        if (IsRareBreakAt(p)) endLine(p, 3);
+        p += 3;
+      } while (end - p >= 3 && IsThreeByteUtf8(p));
+    } else {
+      const CodeStep step = NextUtf8(p, end);
+      if (step.kind != StepKind::kChar || step.value == 0 || step.value == U'\r')
+        return {false, false};
+      p += step.length;
     }
-    if (end - p >= 3 && IsThreeByteUtf8(p)) {  // Japanese text is full of them
-      do p += 3;
-      while (end - p >= 3 && IsThreeByteUtf8(p));
-      continue;
-    }
-    const CodeStep step = NextUtf8(p, end);
-    if (step.kind != StepKind::kChar || step.value == 0 || step.value == U'\r') return false;
-    p += step.length;
   }
-  return true;
+  endLine(end, 0);
+  endFeedLine(end);
+  return look;
 }
 
-bool ValidWithoutNulOrCr(std::string_view text) {
+// Whether the first 4 KiB of text hold a byte other than a line feed that
+// a plain look stops at.
+bool PlainStartFails(std::string_view text) {
+  const std::string_view start = text.substr(0, 4096);
+  Bytes p = Begin(start);
+  const Bytes end = p + start.size();
+  while ((p = PlainEnd(p, end)) != end && *p == '\n') ++p;
+  return p != end;
+}
+
+// The same of the whole text, in pieces on several processors. A plain
+// look at a text of many-byte characters fails in its first block, before
+// any helper is woken.
+Look LookAt(std::string_view text, bool plainOnly, std::vector<LineSpan>& lines) {
+  if (plainOnly && PlainStartFails(text)) return {false, false};
   const std::vector<std::string_view> pieces = LinePieces(text);
-  std::vector<char> valid(pieces.size());  // not bool: each is written by its own thread
-  platform::RunInParallel(pieces.size(),
-                          [&](std::size_t i) { valid[i] = PieceValidWithoutNulOrCr(pieces[i]); });
-  return std::all_of(valid.begin(), valid.end(), [](char v) { return v != 0; });
-}
-
-// The first line break in [from, to) of text, or npos.
-std::size_t BreakIn(std::string_view text, std::size_t from, std::size_t to) {
-  const char* at = std::char_traits<char>::find(text.data() + from, to - from, '\n');
-  return at ? static_cast<std::size_t>(at - text.data()) : std::string_view::npos;
-}
-
-// Whether no line has more bytes than a preview line has characters. The
-// line at begin must break within so many bytes; the first break past half
-// of that ends it and moves far on, and only when there is none are the
-// nearer ones looked at.
-bool LinesFitInBytes(std::string_view text) {
-  constexpr std::size_t kHalf = kLongestPreviewLine / 2;
-  for (std::size_t begin = 0; text.size() - begin > kLongestPreviewLine;) {
-    std::size_t at = BreakIn(text, begin + kHalf, begin + kLongestPreviewLine + 1);
-    if (at == std::string_view::npos) at = BreakIn(text, begin, begin + kHalf);
-    if (at == std::string_view::npos) return false;
-    begin = at + 1;
+  std::vector<std::vector<LineSpan>> pieceLines(pieces.size());
+  std::vector<Look> looks(pieces.size());
+  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
+    looks[i] = LookAtPiece(pieces[i], std::size_t(pieces[i].data() - text.data()), plainOnly,
+                           pieceLines[i]);
+  });
+  Look look;
+  for (const Look& piece : looks) {
+    if (!piece.shown) return {false, false};
+    look.longLines |= piece.longLines;
   }
-  return true;
+  JoinPieceLines(pieceLines, lines);
+  return look;
 }
 
-// The same in characters of valid UTF-8, for lines of many-byte ones.
+// Whether no line has more characters of valid UTF-8 than a preview line:
+// for texts with lines of more bytes than that.
 bool LinesFitInCharacters(std::string_view text) {
   for (std::size_t begin = 0; begin <= text.size();) {
     const std::size_t end = std::min(text.find('\n', begin), text.size());
@@ -378,12 +373,6 @@ bool LinesFitInCharacters(std::string_view text) {
     begin = end + 1;
   }
   return true;
-}
-
-// Whether the UTF-8 decoder would give the text back unchanged.
-bool ShowsAsItIs(std::string_view text) {
-  if (AllPlain(text)) return LinesFitInBytes(text);
-  return ValidWithoutNulOrCr(text) && (LinesFitInBytes(text) || LinesFitInCharacters(text));
 }
 
 std::string_view WithoutMark(std::string_view bytes, std::string_view mark) {
@@ -413,12 +402,17 @@ LinedText DecodeText(std::string_view bytes, TextEncoding encoding) {
 }
 
 LinedText DecodeTextPreview(std::string bytes) {
+  std::vector<LineSpan> lines = TakeLineBuffer(bytes.size() / 64);
   // Plain ASCII, as most logs are, is UTF-8 and needs no guess.
-  const bool plain = PlainWithoutEscapes(bytes);
-  if (plain && LinesFitInBytes(bytes)) return WithLines(std::move(bytes));
-  const TextEncoding encoding = plain ? TextEncoding::kUtf8 : DetectTextEncoding(bytes);
-  if (!plain && encoding == TextEncoding::kUtf8 && ShowsAsItIs(bytes))
-    return WithLines(std::move(bytes));
+  const Look plain = LookAt(bytes, true, lines);
+  if (plain.shown && !plain.longLines) return {std::move(bytes), std::move(lines)};
+  const TextEncoding encoding = plain.shown ? TextEncoding::kUtf8 : DetectTextEncoding(bytes);
+  if (!plain.shown && encoding == TextEncoding::kUtf8) {
+    const Look utf8 = LookAt(bytes, false, lines);
+    if (utf8.shown && (!utf8.longLines || LinesFitInCharacters(bytes)))
+      return {std::move(bytes), std::move(lines)};
+  }
+  GiveLineBuffer(std::move(lines));
   LinedText text = DecodeText(bytes, encoding);
   GiveTextBuffer(std::move(bytes));
   return text;

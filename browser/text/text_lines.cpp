@@ -63,8 +63,6 @@ void PieceLines(std::string_view text, std::size_t offset, std::vector<LineSpan>
 
 }  // namespace
 
-// Every piece but the last ends with a line feed, so its own last line is
-// the empty one the next piece begins.
 void FindLines(std::string_view text, std::vector<LineSpan>& lines) {
   const std::vector<std::string_view> pieces = LinePieces(text);
   if (pieces.size() == 1) return PieceLines(text, 0, lines);
@@ -72,8 +70,13 @@ void FindLines(std::string_view text, std::vector<LineSpan>& lines) {
   platform::RunInParallel(pieces.size(), [&](std::size_t i) {
     PieceLines(pieces[i], std::size_t(pieces[i].data() - text.data()), pieceLines[i]);
   });
+  JoinPieceLines(pieceLines, lines);
+}
+
+void JoinPieceLines(const std::vector<std::vector<LineSpan>>& pieceLines,
+                    std::vector<LineSpan>& lines) {
   lines.clear();
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
+  for (std::size_t i = 0; i < pieceLines.size(); ++i) {
     if (i != 0) lines.pop_back();
     lines.insert(lines.end(), pieceLines[i].begin(), pieceLines[i].end());
   }

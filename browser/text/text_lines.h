@@ -41,6 +41,12 @@ struct LinedText {
 // Every line of text into lines, found in pieces on several processors.
 void FindLines(std::string_view text, std::vector<LineSpan>& lines);
 
+// The lines of a text found piece by piece, into lines. Each piece but the
+// last ends with a line feed, so its own last line is the empty one the
+// next piece begins.
+void JoinPieceLines(const std::vector<std::vector<LineSpan>>& pieceLines,
+                    std::vector<LineSpan>& lines);
+
 // text with its lines found, in a kept buffer.
 LinedText WithLines(std::string text);
 

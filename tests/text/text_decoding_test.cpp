@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\xA4\xB3\xA4\xEC\xA4\xCF\xFF\xC6\xFC\xCB\xDC\xA4\xC7\xA4\xB9",
                                  "これは\uFFFD日本です"},
                       DecodeCase{"utf8_broken_stays_utf8", "日本語\x93です", "日本語\uFFFDです"},
-                      // Breaks other than the line feed, as a decoder writes them.
+                      // Breaks other than the line feed, kept as they came and as a
+                      // decoder writes them.
+                      DecodeCase{"separators_kept", "a\u2028b\n\uFDD1c", "a\u2028b\n\uFDD1c"},
                       DecodeCase{"separators_decoded", "a\u2028b\r\n\uFDD0c\u2029",
                                  "a\u2028b\n\uFDD0c\u2029"},
                       DecodeCase{"utf16_separators",
