@@ -1,6 +1,8 @@
 #include "browser/text/text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,35 @@ TEST(ReadFilePrefix, ReadsAtMostTheLimitAndCutsAtALineBreak) {
   for (const Case& c : cases) {
     const std::string path = dir.Write(c.name, c.content);
     EXPECT_EQ(ReadFilePrefix(path, c.limit), c.expected) << c.name;
+  }
+}
+
+// A big file is copied from memory in pieces at once where its pages are
+// there, and read from the disk where they are not; either way it reads as
+// it is, with none of its pieces out of place.
+TEST(ReadFilePrefix, ABigFileReadsAsItIsWhereverItsPagesAre) {
+  TempDir dir;
+  for (const std::size_t size : {(std::size_t{600} << 10) + 7, (std::size_t{4} << 20) + 5000}) {
+    std::string content;
+    for (std::size_t line = 0; content.size() < size; ++line)
+      content += std::to_string(line) + std::string(line % 97, 'x') + "\n";
+    content.resize(size);
+    const std::string path = dir.Write("big", content);
+    const std::string expected =
+        size <= kTextPreviewLimit
+            ? content
+            : content.substr(0, content.rfind('\n', kTextPreviewLimit - 1) + 1);
+    for (const bool dropped : {false, true}) {
+      if (dropped) {  // out of memory, as a file not read for long is
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+      }
+      EXPECT_TRUE(ReadFilePrefix(path, kTextPreviewLimit) == expected)
+          << size << (dropped ? " bytes, pages dropped" : " bytes");
+    }
   }
 }
 
