@@ -67,8 +67,7 @@ int ReadRegularFile(const std::string& path, std::size_t limit, std::string& out
   while (got < limit) {
     // A file that grows while it is read is read on, up to the limit.
     if (got == out.size()) out.resize(std::min(limit, std::max<std::size_t>(2 * got, 4096)));
-    const ssize_t n =
-        ::pread(fd, out.data() + got, std::min(out.size(), limit) - got, off_t(got));
+    const ssize_t n = ::pread(fd, out.data() + got, std::min(out.size(), limit) - got, off_t(got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) error = errno;
     if (n <= 0) break;
