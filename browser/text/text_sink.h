@@ -174,9 +174,10 @@ class TextSink {
   std::string_view Finish() {
     if (pendingCr_) NewLine();
     lines_.push_back({std::uint32_t(lineBegin_), std::uint32_t(used_)});
-    return {out_.data(), used_};
+    return Text();
   }
-  // Its lines, once Finish has ended the last.
+  // The text and its lines, once Finish has ended them.
+  std::string_view Text() const { return {out_.data(), used_}; }
   const std::vector<LineSpan>& Lines() const { return lines_; }
   // Gives back the buffer at its full size: the next sink to take it
   // writes over it without a fill first.

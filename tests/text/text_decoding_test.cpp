@@ -190,6 +190,8 @@ TEST(DecodeText, ALongTextReadsAsItsLinesReadAlone) {
        TextEncoding::kEucJp,
        {"\xa4\xa2\xa4\xa4 abc\r\n", "a\rb\n", longLine, Repeated("\xa4\xa2", 1100) + "\n", "\xa4\n",
         "\x8e\xc3\x8e\xb7\n", "\x8f\xb0\xa1 \x8f\n", "\xff bad\n"}},
+      // Half-width katakana, which comes out three times as long as it came.
+      {"shift_jis_half_width", TextEncoding::kShiftJis, {"\xc3\xb7\xbd\xc4\n", "\xb1\n"}},
   };
   for (const LongTextCase& c : cases) {
     std::string text, expected;
