@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "browser/text/line_pieces.h"
-#include "browser/text/piece_join.h"
 #include "browser/text/text_buffers.h"
 #include "browser/text/text_codes.h"
 #include "browser/text/text_detection.h"
@@ -91,6 +91,33 @@ auto CommonWriter() {
 template <CodeStep (*Next)(Bytes, Bytes)>
 constexpr std::size_t kCommonWidth = kReads<Next> == Reads::kUtf8 ? 3 : 2;
 
+// The pieces' texts one after the other, each copied by a processor of its
+// own with its lines; the pieces' buffers go back whole. Each piece but the
+// last ends in a line feed, so its last line is the empty one where the next
+// piece's first begins.
+LinedText Joined(std::vector<std::optional<TextSink>>& pieces) {
+  std::vector<std::string_view> texts;
+  std::vector<std::size_t> at{0}, lineAt{0};
+  for (std::optional<TextSink>& piece : pieces) {
+    texts.push_back(piece->Finish());
+    at.push_back(at.back() + texts.back().size());
+    lineAt.push_back(lineAt.back() + piece->Lines().size() - 1);
+  }
+  LinedText joined{TakeTextBuffer(at.back()), TakeLineBuffer(lineAt.back() + 1)};
+  joined.text.resize(at.back());  // a kept buffer may be longer
+  joined.lines.resize(lineAt.back() + 1);
+  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
+    std::memcpy(joined.text.data() + at[i], texts[i].data(), texts[i].size());
+    const std::vector<LineSpan>& lines = pieces[i]->Lines();
+    const std::size_t count = i + 1 == pieces.size() ? lines.size() : lines.size() - 1;
+    const auto offset = std::uint32_t(at[i]);
+    for (std::size_t k = 0; k < count; ++k)
+      joined.lines[lineAt[i] + k] = {lines[k].begin + offset, lines[k].end + offset};
+    pieces[i]->GiveBuffer();
+  });
+  return joined;
+}
+
 // Any of the byte-to-character encodings: plain ASCII and the common
 // characters copied in runs, the rest one character at a time.
 template <CodeStep (*Next)(Bytes, Bytes)>
@@ -139,13 +166,13 @@ LinedText DecodeSteps(std::string_view s) {
     DecodeStepsInto<Next>(sink, s);
     return sink.Take();
   }
-  PieceJoin join(pieces.size(), s.size());
+  std::vector<std::optional<TextSink>> decoded(pieces.size());
   platform::RunInParallel(pieces.size(), [&](std::size_t i) {
     TextSink sink(pieces[i].size());  // here, not beside the others' in one cache line
     DecodeStepsInto<Next>(sink, pieces[i]);
-    join.Put(i, sink);
+    decoded[i].emplace(std::move(sink));
   });
-  return join.Take();
+  return Joined(decoded);
 }
 
 // ISO-2022-JP: 7-bit bytes whose meaning the last escape sequence sets.

@@ -174,10 +174,9 @@ class TextSink {
   std::string_view Finish() {
     if (pendingCr_) NewLine();
     lines_.push_back({std::uint32_t(lineBegin_), std::uint32_t(used_)});
-    return Text();
+    return {out_.data(), used_};
   }
-  // The text and its lines, once Finish has ended them.
-  std::string_view Text() const { return {out_.data(), used_}; }
+  // Its lines, once Finish has ended the last.
   const std::vector<LineSpan>& Lines() const { return lines_; }
   // Gives back the buffer at its full size: the next sink to take it
   // writes over it without a fill first.
