@@ -402,7 +402,7 @@ LinedText DecodeText(std::string_view bytes, TextEncoding encoding) {
 }
 
 LinedText DecodeTextPreview(std::string bytes) {
-  std::vector<LineSpan> lines = TakeLineBuffer(bytes.size() / 64);
+  std::vector<LineSpan> lines = TakeLineBuffer(bytes.size() / kBytesALine);
   // Plain ASCII, as most logs are, is UTF-8 and needs no guess.
   const Look plain = LookAt(bytes, true, lines);
   if (plain.shown && !plain.longLines) return {std::move(bytes), std::move(lines)};

@@ -83,7 +83,7 @@ void JoinPieceLines(const std::vector<std::vector<LineSpan>>& pieceLines,
 }
 
 LinedText WithLines(std::string text) {
-  std::vector<LineSpan> lines = TakeLineBuffer(text.size() / 64);
+  std::vector<LineSpan> lines = TakeLineBuffer(text.size() / kBytesALine);
   FindLines(text, lines);
   return {std::move(text), std::move(lines)};
 }

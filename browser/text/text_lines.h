@@ -4,6 +4,7 @@
 // a text box keeps for frames. A preview's decoder notes its lines as it
 // writes them, so the window shows up to 4 MiB without looking through it.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ inline bool IsRareBreakAt(const unsigned char* p) {
   return (p[0] == 0xE2 && p[1] == 0x80 && (p[2] | 1) == 0xA9) ||
          (p[0] == 0xEF && p[1] == 0xB7 && (p[2] | 1) == 0x91);
 }
+
+// The room taken for the lines of a text, a line for so many bytes: short
+// for a log's lines, so that the list seldom grows as it is written.
+inline constexpr std::size_t kBytesALine = 32;
 
 struct LineSpan {
   std::uint32_t begin;

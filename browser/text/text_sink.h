@@ -56,7 +56,7 @@ class TextSink {
  public:
   // Room for a typical text of size input bytes; it grows if needed.
   explicit TextSink(std::size_t size)
-      : out_(TakeTextBuffer(size + size / 2 + 16)), lines_(TakeLineBuffer(size / 64)) {}
+      : out_(TakeTextBuffer(size + size / 2 + 16)), lines_(TakeLineBuffer(size / kBytesALine)) {}
 
   void Put(char32_t c) {
     if (pendingCr_) {
