@@ -55,23 +55,17 @@ void RunOnWorker(std::function<void()> call) {
 
 namespace {
 
-// Helpers beside the calling thread.
-constexpr std::size_t kMostHelpers = 7;
-
-// Helpers each joining thread wakes: waking one is a system call of some
-// microseconds, so the caller wakes one and starts its own share, and each
-// helper woken wakes the next ones before it starts its own.
-constexpr int kWakesEach = 2;
+// Helpers beside the calling thread: past a few, waking one costs more than
+// it takes over.
+constexpr std::size_t kMostHelpers = 3;
 
 // The calls of one RunInParallel, taken in turn by whichever thread is free.
 // A helper that starts only after the last was taken finds none left, and
 // touches nothing of its caller's: it holds this state, not the caller's.
 struct Shared {
-  Shared(std::size_t count, const std::function<void(std::size_t)>& each, std::size_t helpers)
-      : n(count), call(each), unwoken(helpers) {}
+  Shared(std::size_t count, const std::function<void(std::size_t)>& each) : n(count), call(each) {}
   const std::size_t n;
   const std::function<void(std::size_t)>& call;  // used only while calls are left
-  std::atomic<std::size_t> unwoken;              // helpers still to wake
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> done{0};
   std::mutex mutex;
@@ -88,33 +82,17 @@ void TakeCalls(Shared& shared) {
   }
 }
 
-void Help(const std::shared_ptr<Shared>& shared);
-
-// Wakes one more helper while calls are left to take.
-void WakeOne(const std::shared_ptr<Shared>& shared) {
-  std::size_t unwoken = shared->unwoken;
-  do {
-    if (unwoken == 0 || shared->next >= shared->n) return;
-  } while (!shared->unwoken.compare_exchange_weak(unwoken, unwoken - 1));
-  RunOnWorker([shared] { Help(shared); });
-}
-
-void Help(const std::shared_ptr<Shared>& shared) {
-  for (int i = 0; i < kWakesEach; ++i) WakeOne(shared);
-  TakeCalls(*shared);
-}
-
 }  // namespace
 
 // The caller takes calls too, and the helpers take them as they come: a
 // worker woken from a thread that goes on working may be put on that
 // thread's processor and wait there, and then the others do its share.
 void RunInParallel(std::size_t n, const std::function<void(std::size_t)>& call) {
+  const auto shared = std::make_shared<Shared>(n, call);
   // Asked once: each ask reads a file of the kernel's.
   static const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t helpers = std::min({kMostHelpers, processors - 1, n > 0 ? n - 1 : 0});
-  const auto shared = std::make_shared<Shared>(n, call, helpers);
-  WakeOne(shared);
+  for (std::size_t i = 0; i < helpers; ++i) RunOnWorker([shared] { TakeCalls(*shared); });
   TakeCalls(*shared);
   std::unique_lock lock(shared->mutex);
   shared->allDone.wait(lock, [&] { return shared->done == n; });
