@@ -69,7 +69,7 @@ class TextSink {
     } else if (c == U'\n') {
       NewLine();
     } else {
-      if (column_ == kLongestPreviewLine) NewLine();
+      if (column_ == kLongestPreviewLine) BreakLongLine();
       if (IsRareBreak(c)) NoteRareBreak();
       Room(4);
       used_ = static_cast<std::size_t>(EncodeUtf8(c == 0 ? kReplacement : c, out_.data() + used_) -
@@ -132,7 +132,8 @@ class TextSink {
   // at a time, so it takes no line that ends in the last eight before end.
   template <class Write>
   const std::uint8_t* PutShortLines(const std::uint8_t* p, const std::uint8_t* end, Write write) {
-    if (std::endian::native != std::endian::little || pendingCr_ || column_ != 0 || end - p < 8)
+    if (std::endian::native != std::endian::little || pendingCr_ || column_ != 0 || broken_ ||
+        end - p < 8)
       return p;
     const std::uint8_t* const last = end - 8;
     while (true) {
@@ -153,7 +154,7 @@ class TextSink {
       NewLine();
     }
     while (n != 0) {
-      if (column_ == kLongestPreviewLine) NewLine();
+      if (column_ == kLongestPreviewLine) BreakLongLine();
       const std::size_t k = std::min(n, kLongestPreviewLine - column_);
       Room(k);
       std::memcpy(out_.data() + used_, p, k);
@@ -230,7 +231,7 @@ class TextSink {
 
   void EndLineFirst() {
     if (pendingCr_) pendingCr_ = false, NewLine();
-    if (column_ == kLongestPreviewLine) NewLine();
+    if (column_ == kLongestPreviewLine) BreakLongLine();
   }
 
   // A rare break is written at used_: it ends the line without a line feed.
@@ -245,6 +246,14 @@ class TextSink {
     out_[used_++] = '\n';
     lineBegin_ = used_;
     column_ = 0;
+    broken_ = false;
+  }
+
+  // The rest of a line too long for PutShortLines, which would look
+  // through it in vain at every break.
+  void BreakLongLine() {
+    NewLine();
+    broken_ = true;
   }
 
   std::string out_;
@@ -253,6 +262,7 @@ class TextSink {
   std::size_t lineBegin_ = 0;  // where the line being written begins
   std::size_t column_ = 0;
   bool pendingCr_ = false;
+  bool broken_ = false;  // the line was broken, not ended
 };
 
 }  // namespace quorva
