@@ -1,6 +1,7 @@
 #include "browser/text/text_decoding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -277,21 +278,73 @@ LinedText DecodeUtf16(std::string_view s, bool bigEndian) {
   return sink.Take();
 }
 
-// What a look through a text found: whether it is as the preview shows it,
-// as far as its bytes go, and whether a line has more bytes than a preview
-// line has characters.
+// Whether flags (of eight bytes read as a word) flags no byte of text: a
+// word at a time and free of branches, so it is fast whether or not the
+// compiler tests more bytes at once, and in pieces on several processors.
+// A text of many-byte characters stops in its first block.
+template <class Flags>
+bool NoneFlagged(std::string_view text, Flags flags) {
+  constexpr std::size_t kBlock = 4096;
+  constexpr std::size_t kPiece = kPieceSize;  // a byte scan cuts anywhere
+  const Bytes begin = Begin(text);
+  const auto blockFlagged = [&](std::size_t at, std::size_t end) {
+    std::uint64_t found = 0;
+    for (; end - at >= 8; at += 8) found |= flags(WordAt(begin + at));
+    std::uint64_t rest = 0x2020202020202020;  // spaces, which no flags flag
+    std::memcpy(&rest, begin + at, end - at);
+    return (found | flags(rest)) != 0;
+  };
+  if (blockFlagged(0, std::min(text.size(), kBlock))) return false;  // before waking helpers
+  std::atomic<bool> flagged = false;
+  platform::RunInParallel((text.size() + kPiece - 1) / kPiece, [&](std::size_t piece) {
+    const std::size_t end = std::min(text.size(), (piece + 1) * kPiece);
+    for (std::size_t at = piece * kPiece; at < end && !flagged; at += kBlock)
+      if (blockFlagged(at, std::min(end, at + kBlock))) flagged = true;
+  });
+  return !flagged;
+}
+
+// Whether no byte needs a look of its own, nor ESC: ASCII that guessing its
+// encoding would read as UTF-8. Most logs are such, and need no guess.
+bool PlainWithoutEscapes(std::string_view text) {
+  return NoneFlagged(text, [](std::uint64_t word) {
+    return (word & kEveryHighBit) | HasZeroByte(word) | HasByte(word, '\r') | HasByte(word, 0x1B);
+  });
+}
+
+// The first line break in [from, to) of text, or npos.
+std::size_t BreakIn(std::string_view text, std::size_t from, std::size_t to) {
+  const char* at = std::char_traits<char>::find(text.data() + from, to - from, '\n');
+  return at ? static_cast<std::size_t>(at - text.data()) : std::string_view::npos;
+}
+
+// Whether no line has more bytes than a preview line has characters. The
+// line at begin must break within so many bytes; the first break past half
+// of that ends it and moves far on, and only when there is none are the
+// nearer ones looked at.
+bool LinesFitInBytes(std::string_view text) {
+  constexpr std::size_t kHalf = kLongestPreviewLine / 2;
+  for (std::size_t begin = 0; text.size() - begin > kLongestPreviewLine;) {
+    std::size_t at = BreakIn(text, begin + kHalf, begin + kLongestPreviewLine + 1);
+    if (at == std::string_view::npos) at = BreakIn(text, begin, begin + kHalf);
+    if (at == std::string_view::npos) return false;
+    begin = at + 1;
+  }
+  return true;
+}
+
+// What a look through a text found: whether it is valid UTF-8 without NUL
+// or CR, and whether a line has more bytes than a preview line has
+// characters.
 struct Look {
-  bool shown = true;
+  bool valid = true;
   bool longLines = false;
 };
 
-// A look through a piece of text, which begins at offset in the whole, for
-// a byte that the preview would change: a NUL, a CR, bytes that are no
-// UTF-8, and with plainOnly also ESC and every byte from 0x80 up (ASCII that
-// guessing its encoding would read as UTF-8). Its lines go into lines as
-// FindLines finds them: the look stops at every break anyway.
-Look LookAtPiece(std::string_view text, std::size_t offset, bool plainOnly,
-                 std::vector<LineSpan>& lines) {
+// A look through a piece of text, which begins at offset in the whole. Its
+// lines go into lines as FindLines finds them: the look stops at every
+// break anyway.
+Look LookAtPiece(std::string_view text, std::size_t offset, std::vector<LineSpan>& lines) {
   lines.clear();
   Look look;
   const Bytes begin = Begin(text);
@@ -309,10 +362,8 @@ Look LookAtPiece(std::string_view text, std::size_t offset, bool plainOnly,
     if (*p == '\n') {
       endLine(p, 1);
       endFeedLine(p++);
-    } else if (*p == 0x1B && !plainOnly) {
+    } else if (*p == 0x1B) {
       ++p;
-    } else if (plainOnly) {
-      return {false, false};
     } else if (end - p >= 3 && IsThreeByteUtf8(p)) {  // Japanese text is full of them
       do {
         if (IsRareBreakAt(p)) endLine(p, 3);
@@ -330,31 +381,17 @@ Look LookAtPiece(std::string_view text, std::size_t offset, bool plainOnly,
   return look;
 }
 
-// Whether the first 4 KiB of text hold a byte other than a line feed that
-// a plain look stops at.
-bool PlainStartFails(std::string_view text) {
-  const std::string_view start = text.substr(0, 4096);
-  Bytes p = Begin(start);
-  const Bytes end = p + start.size();
-  while ((p = PlainEnd(p, end)) != end && *p == '\n') ++p;
-  return p != end;
-}
-
-// The same of the whole text, in pieces on several processors. A plain
-// look at a text of many-byte characters fails in its first block, before
-// any helper is woken.
-Look LookAt(std::string_view text, bool plainOnly, std::vector<LineSpan>& lines) {
-  if (plainOnly && PlainStartFails(text)) return {false, false};
+// The same of the whole text, in pieces on several processors.
+Look LookAt(std::string_view text, std::vector<LineSpan>& lines) {
   const std::vector<std::string_view> pieces = LinePieces(text);
   std::vector<std::vector<LineSpan>> pieceLines(pieces.size());
   std::vector<Look> looks(pieces.size());
   platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    looks[i] = LookAtPiece(pieces[i], std::size_t(pieces[i].data() - text.data()), plainOnly,
-                           pieceLines[i]);
+    looks[i] = LookAtPiece(pieces[i], std::size_t(pieces[i].data() - text.data()), pieceLines[i]);
   });
   Look look;
   for (const Look& piece : looks) {
-    if (!piece.shown) return {false, false};
+    if (!piece.valid) return {false, false};
     look.longLines |= piece.longLines;
   }
   JoinPieceLines(pieceLines, lines);
@@ -402,17 +439,17 @@ LinedText DecodeText(std::string_view bytes, TextEncoding encoding) {
 }
 
 LinedText DecodeTextPreview(std::string bytes) {
-  std::vector<LineSpan> lines = TakeLineBuffer(bytes.size() / kBytesALine);
   // Plain ASCII, as most logs are, is UTF-8 and needs no guess.
-  const Look plain = LookAt(bytes, true, lines);
-  if (plain.shown && !plain.longLines) return {std::move(bytes), std::move(lines)};
-  const TextEncoding encoding = plain.shown ? TextEncoding::kUtf8 : DetectTextEncoding(bytes);
-  if (!plain.shown && encoding == TextEncoding::kUtf8) {
-    const Look utf8 = LookAt(bytes, false, lines);
-    if (utf8.shown && (!utf8.longLines || LinesFitInCharacters(bytes)))
+  const bool plain = PlainWithoutEscapes(bytes);
+  if (plain && LinesFitInBytes(bytes)) return WithLines(std::move(bytes));
+  const TextEncoding encoding = plain ? TextEncoding::kUtf8 : DetectTextEncoding(bytes);
+  if (!plain && encoding == TextEncoding::kUtf8) {
+    std::vector<LineSpan> lines = TakeLineBuffer(bytes.size() / kBytesALine);
+    const Look look = LookAt(bytes, lines);
+    if (look.valid && (!look.longLines || LinesFitInCharacters(bytes)))
       return {std::move(bytes), std::move(lines)};
+    GiveLineBuffer(std::move(lines));
   }
-  GiveLineBuffer(std::move(lines));
   LinedText text = DecodeText(bytes, encoding);
   GiveTextBuffer(std::move(bytes));
   return text;
