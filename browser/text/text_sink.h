@@ -56,7 +56,9 @@ class TextSink {
  public:
   // Room for a typical text of size input bytes; it grows if needed.
   explicit TextSink(std::size_t size)
-      : out_(TakeTextBuffer(size + size / 2 + 16)), lines_(TakeLineBuffer(size / kBytesALine)) {}
+      : out_(TakeTextBuffer(size + size / 2 + 16)),
+        lines_(TakeLineBuffer(size / kBytesALine)),
+        most_(3 * size + size / kLongestPreviewLine + 16) {}
 
   void Put(char32_t c) {
     if (pendingCr_) {
@@ -184,8 +186,11 @@ class TextSink {
   void GiveBuffer() { GiveTextBuffer(std::move(out_)); }
 
  private:
+  // Doubling, but never past the most the input can make: a text of NULs
+  // comes out three times as long, and doubling past that took a fresh
+  // buffer of 24 MiB on every click on a sparse file.
   void Room(std::size_t n) {
-    if (out_.size() - used_ < n) Grow(std::max(out_.size() * 2, used_ + n));
+    if (out_.size() - used_ < n) Grow(std::max(used_ + n, std::min(out_.size() * 2, most_)));
   }
 
   // Into a buffer of at least size bytes, one kept if there is one.
@@ -260,6 +265,7 @@ class TextSink {
   std::size_t used_ = 0;
   std::vector<LineSpan> lines_;
   std::size_t lineBegin_ = 0;  // where the line being written begins
+  std::size_t most_;           // bytes: three a byte of input, and the breaks
   std::size_t column_ = 0;
   bool pendingCr_ = false;
   bool broken_ = false;  // the line was broken, not ended
