@@ -58,7 +58,7 @@ class TextSink {
   explicit TextSink(std::size_t size)
       : out_(TakeTextBuffer(size + size / 2 + 16)),
         lines_(TakeLineBuffer(size / kBytesALine)),
-        most_(3 * size + size / kLongestPreviewLine + 16) {}
+        most_(3 * size + size / kLongestPreviewLine + 4 * kLongestPreviewLine + 16) {}
 
   void Put(char32_t c) {
     if (pendingCr_) {
@@ -139,7 +139,8 @@ class TextSink {
       return p;
     const std::uint8_t* const last = end - 8;
     while (true) {
-      Room(3 * kLongestPreviewLine + 16);  // the most a line taken writes
+      // The most a line taken writes.
+      Room(3 * std::min(kLongestPreviewLine, std::size_t(end - p)) + 16);
       char* at = out_.data() + used_;
       const std::uint8_t* const next = ShortLine(p, last, write, at);
       if (next == nullptr) return p;
@@ -186,11 +187,12 @@ class TextSink {
   void GiveBuffer() { GiveTextBuffer(std::move(out_)); }
 
  private:
-  // Doubling, but never past the most the input can make: a text of NULs
-  // comes out three times as long, and doubling past that took a fresh
-  // buffer of 24 MiB on every click on a sparse file.
+  // A text that outgrows its first room, as NULs or half-width katakana
+  // come out three times as long, grows once to the most its input can
+  // make: growing by steps took a fresh buffer on every step and on every
+  // click of a sparse file, as the kept ones were all of other sizes.
   void Room(std::size_t n) {
-    if (out_.size() - used_ < n) Grow(std::max(used_ + n, std::min(out_.size() * 2, most_)));
+    if (out_.size() - used_ < n) Grow(std::max(used_ + n, most_));
   }
 
   // Into a buffer of at least size bytes, one kept if there is one.
@@ -265,7 +267,7 @@ class TextSink {
   std::size_t used_ = 0;
   std::vector<LineSpan> lines_;
   std::size_t lineBegin_ = 0;  // where the line being written begins
-  std::size_t most_;           // bytes: three a byte of input, and the breaks
+  std::size_t most_;           // bytes: three a byte of input, the breaks, and any room asked for
   std::size_t column_ = 0;
   bool pendingCr_ = false;
   bool broken_ = false;  // the line was broken, not ended
