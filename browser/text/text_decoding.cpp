@@ -346,6 +346,7 @@ struct Look {
 // break anyway.
 Look LookAtPiece(std::string_view text, std::size_t offset, std::vector<LineSpan>& lines) {
   lines.clear();
+  lines.reserve(text.size() / kBytesALine);
   Look look;
   const Bytes begin = Begin(text);
   Bytes line = begin, feed = begin;  // where the line and the line after a feed begin

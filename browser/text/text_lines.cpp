@@ -41,6 +41,7 @@ std::vector<std::size_t> RareBreaks(std::string_view text) {
 // lines.
 void PieceLines(std::string_view text, std::size_t offset, std::vector<LineSpan>& lines) {
   lines.clear();
+  lines.reserve(text.size() / kBytesALine);
   const std::vector<std::size_t> rare = RareBreaks(text);
   auto nextRare = rare.begin();
   std::size_t begin = 0;
