@@ -168,11 +168,16 @@ LinedText DecodeSteps(std::string_view s) {
     return sink.Take();
   }
   std::vector<std::optional<TextSink>> decoded(pieces.size());
-  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    TextSink sink(pieces[i].size());  // here, not beside the others' in one cache line
-    DecodeStepsInto<Next>(sink, pieces[i]);
-    decoded[i].emplace(std::move(sink));
-  });
+  // A piece takes a tenth of a millisecond or more to decode.
+  constexpr std::size_t kDecodingHelpers = 7;
+  platform::RunInParallel(
+      pieces.size(),
+      [&](std::size_t i) {
+        TextSink sink(pieces[i].size());  // here, not beside the others' in one cache line
+        DecodeStepsInto<Next>(sink, pieces[i]);
+        decoded[i].emplace(std::move(sink));
+      },
+      kDecodingHelpers);
   return Joined(decoded);
 }
 

@@ -55,10 +55,6 @@ void RunOnWorker(std::function<void()> call) {
 
 namespace {
 
-// Helpers beside the calling thread: past a few, waking one costs more than
-// it takes over.
-constexpr std::size_t kMostHelpers = 3;
-
 // The calls of one RunInParallel, taken in turn by whichever thread is free.
 // A helper that starts only after the last was taken finds none left, and
 // touches nothing of its caller's: it holds this state, not the caller's.
@@ -87,11 +83,12 @@ void TakeCalls(Shared& shared) {
 // The caller takes calls too, and the helpers take them as they come: a
 // worker woken from a thread that goes on working may be put on that
 // thread's processor and wait there, and then the others do its share.
-void RunInParallel(std::size_t n, const std::function<void(std::size_t)>& call) {
+void RunInParallel(std::size_t n, const std::function<void(std::size_t)>& call,
+                   std::size_t helpers) {
   const auto shared = std::make_shared<Shared>(n, call);
   // Asked once: each ask reads a file of the kernel's.
   static const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t helpers = std::min({kMostHelpers, processors - 1, n > 0 ? n - 1 : 0});
+  helpers = std::min({helpers, processors - 1, n > 0 ? n - 1 : 0});
   for (std::size_t i = 0; i < helpers; ++i) RunOnWorker([shared] { TakeCalls(*shared); });
   TakeCalls(*shared);
   std::unique_lock lock(shared->mutex);

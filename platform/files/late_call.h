@@ -55,8 +55,11 @@ void RunOnWorker(std::function<void()> call);
 // Runs call(0) to call(n - 1) on this thread and a few workers at once, and
 // returns when every one has returned. For work that needs the processor,
 // not the disk: it waits as long as the slowest call. Many small calls
-// share out better than a few large ones.
-void RunInParallel(std::size_t n, const std::function<void(std::size_t)>& call);
+// share out better than a few large ones. Up to helpers workers help: more
+// pay only for calls that take long beside the wake of one.
+inline constexpr std::size_t kFewHelpers = 3;
+void RunInParallel(std::size_t n, const std::function<void(std::size_t)>& call,
+                   std::size_t helpers = kFewHelpers);
 
 // The answer of one call, running or done. Dropping it leaves the call to
 // end on its own; its answer then goes nowhere.
