@@ -4,16 +4,21 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <semaphore>
 #include <thread>
 
 namespace quorva::platform {
 namespace {
 
+// Each call handed to an idle worker comes with a wake of the semaphore.
+// Not a condition variable: signalling one may wait until the waiters woken
+// before have run, and a processor that had gone idle can take a
+// millisecond to run one.
 struct Workers {
   std::mutex mutex;
-  std::condition_variable called;
   std::deque<std::function<void()>> calls;  // not yet taken by a worker
-  std::size_t idle = 0;                     // workers waiting for a call
+  std::size_t idle = 0;                     // workers waiting for a wake, and given none yet
+  std::counting_semaphore<> wakes{0};
 };
 
 // Never freed: its workers may outlive main.
@@ -22,18 +27,19 @@ Workers& TheWorkers() {
   return *workers;
 }
 
+// A worker is started or woken for a call that is already there.
 void Work(Workers& workers) {
-  std::unique_lock lock(workers.mutex);
   while (true) {
-    ++workers.idle;
-    workers.called.wait(lock, [&] { return !workers.calls.empty(); });
-    --workers.idle;
+    std::unique_lock lock(workers.mutex);
     std::function<void()> call = std::move(workers.calls.front());
     workers.calls.pop_front();
     lock.unlock();
     call();
     call = nullptr;  // what it holds goes before the next wait
     lock.lock();
+    ++workers.idle;
+    lock.unlock();
+    workers.wakes.acquire();
   }
 }
 
@@ -44,10 +50,11 @@ void RunOnWorker(std::function<void()> call) {
   Workers& workers = TheWorkers();
   std::unique_lock lock(workers.mutex);
   workers.calls.push_back(std::move(call));
-  const bool idleOneTakesIt = workers.idle >= workers.calls.size();
+  const bool idleOneTakesIt = workers.idle > 0;
+  if (idleOneTakesIt) --workers.idle;
   lock.unlock();
   if (idleOneTakesIt) {
-    workers.called.notify_one();
+    workers.wakes.release();
   } else {
     std::thread(Work, std::ref(workers)).detach();
   }
