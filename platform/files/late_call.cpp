@@ -10,10 +10,11 @@
 namespace quorva::platform {
 namespace {
 
-// Each call handed to an idle worker comes with a wake of the semaphore.
-// Not a condition variable: signalling one may wait until the waiters woken
-// before have run, and a processor that had gone idle can take a
-// millisecond to run one.
+// Each call handed to an idle worker comes with a wake of the semaphore,
+// which whichever worker runs first takes: a processor that had gone idle
+// can take a millisecond to run its thread, and a call handed to one chosen
+// worker would wait as long. Not a condition variable either: signalling
+// one may wait until the waiters woken before have run.
 struct Workers {
   std::mutex mutex;
   std::deque<std::function<void()>> calls;  // not yet taken by a worker
