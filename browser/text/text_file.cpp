@@ -1,8 +1,6 @@
 #include "browser/text/text_file.h"
 
-#include <algorithm>
 #include <cstring>
-#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -23,9 +21,13 @@ void CutToWholeText(std::string& bytes) {
     return;
   }
   // memrchr, as a 4 MiB cut without a line break is scanned to its start.
-  const void* feed = ::memrchr(bytes.data(), '\n', bytes.size());
-  const void* cr = ::memrchr(bytes.data(), '\r', bytes.size());
-  const char* last = static_cast<const char*>(std::max(feed, cr, std::less<>()));  // null if neither
+  // Only a CR after the last line feed can end the last line: a log has
+  // none, and is not scanned a second time.
+  const auto* feed = static_cast<const char*>(::memrchr(bytes.data(), '\n', bytes.size()));
+  const char* after = feed ? feed + 1 : bytes.data();
+  const auto* cr = static_cast<const char*>(
+      ::memrchr(after, '\r', static_cast<std::size_t>(bytes.data() + bytes.size() - after)));
+  const char* last = cr ? cr : feed;  // null if neither
   if (last != nullptr) bytes.resize(static_cast<std::size_t>(last - bytes.data()) + 1);
 }
 
