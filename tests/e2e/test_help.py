@@ -113,10 +113,19 @@ class HelpViewerTest(unittest.TestCase):
         # The second window opened over the first, which lifts itself again.
         self.x.wait_for(lambda: self.x.top_of_stack() == self.win, 10,
                         "the first window stayed under the second")
-        # The window manager closes the first window on Alt+F4.
-        self.x.run(["xdotool", "windowactivate", "--sync", str(self.win)], check=True)
+        # The window manager closes the first window on Alt+F4, pressed once
+        # the focus is there: under load the second may take it late.
+        def first_has_the_focus():
+            self.x.run(["xdotool", "windowactivate", "--sync", str(self.win)])
+            return self.x.active_window() == self.win
+        self.x.wait_for(first_has_the_focus, 10, "the first window did not take the focus")
         self.x.run(["xdotool", "key", "alt+F4"], check=True)
-        self.assertEqual(self.proc.wait(10), 0)
+        try:
+            self.x.wait_for(lambda: self.proc.poll() is not None, 10, "")
+        except AssertionError:
+            self.fail("the first window did not end on Alt+F4; the second "
+                      + ("still runs" if second.poll() is None else "ended instead"))
+        self.assertEqual(self.proc.returncode, 0)
         self.assertIsNone(second.poll())
         self.assertEqual(len(self.x.find_windows(TITLE)), 1)
 
