@@ -389,19 +389,16 @@ Look LookAtPiece(std::string_view text, std::size_t offset, std::vector<LineSpan
 
 // The same of the whole text, in pieces on several processors.
 Look LookAt(std::string_view text, std::vector<LineSpan>& lines) {
-  const std::vector<std::string_view> pieces = LinePieces(text);
-  std::vector<std::vector<LineSpan>> pieceLines(pieces.size());
-  std::vector<Look> looks(pieces.size());
-  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    looks[i] = LookAtPiece(pieces[i], std::size_t(pieces[i].data() - text.data()), pieceLines[i]);
-  });
-  Look look;
-  for (const Look& piece : looks) {
-    if (!piece.valid) return {false, false};
-    look.longLines |= piece.longLines;
-  }
-  JoinPieceLines(pieceLines, lines);
-  return look;
+  std::atomic<bool> longLines = false;
+  const bool valid = FindLinesInPieces(
+      text,
+      [&](std::string_view piece, std::size_t offset, std::vector<LineSpan>& found) {
+        const Look look = LookAtPiece(piece, offset, found);
+        if (look.longLines) longLines = true;
+        return look.valid;
+      },
+      lines);
+  return {valid, valid && longLines};
 }
 
 // Whether no line has more characters of valid UTF-8 than a preview line:

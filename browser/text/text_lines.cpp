@@ -65,22 +65,33 @@ void PieceLines(std::string_view text, std::size_t offset, std::vector<LineSpan>
 }  // namespace
 
 void FindLines(std::string_view text, std::vector<LineSpan>& lines) {
-  const std::vector<std::string_view> pieces = LinePieces(text);
-  if (pieces.size() == 1) return PieceLines(text, 0, lines);
-  std::vector<std::vector<LineSpan>> pieceLines(pieces.size());
-  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    PieceLines(pieces[i], std::size_t(pieces[i].data() - text.data()), pieceLines[i]);
-  });
-  JoinPieceLines(pieceLines, lines);
+  FindLinesInPieces(
+      text,
+      [](std::string_view piece, std::size_t offset, std::vector<LineSpan>& found) {
+        PieceLines(piece, offset, found);
+        return true;
+      },
+      lines);
 }
 
-void JoinPieceLines(const std::vector<std::vector<LineSpan>>& pieceLines,
-                    std::vector<LineSpan>& lines) {
+// Each piece but the last ends with a line feed, so its own last line is
+// the empty one the next piece begins.
+bool FindLinesInPieces(std::string_view text, const PieceLineFinder& find,
+                       std::vector<LineSpan>& lines) {
+  const std::vector<std::string_view> pieces = LinePieces(text);
+  if (pieces.size() == 1) return find(text, 0, lines);
+  std::vector<std::vector<LineSpan>> pieceLines(pieces.size());
+  std::vector<char> found(pieces.size());  // not bool: each is written by its own thread
+  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
+    found[i] = find(pieces[i], std::size_t(pieces[i].data() - text.data()), pieceLines[i]);
+  });
+  if (std::find(found.begin(), found.end(), 0) != found.end()) return false;
   lines.clear();
-  for (std::size_t i = 0; i < pieceLines.size(); ++i) {
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (i != 0) lines.pop_back();
     lines.insert(lines.end(), pieceLines[i].begin(), pieceLines[i].end());
   }
+  return true;
 }
 
 LinedText WithLines(std::string text) {
