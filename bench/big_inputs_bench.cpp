@@ -25,7 +25,7 @@
 #include "bench/timing.h"
 #include "browser/core/directory_reader.h"
 #include "browser/ui/main_window.h"
-#include "platform/files/posix_directory_reader.h"
+#include "browser/ui/posix_directories.h"
 #include "tests/support/japanese_corpus.h"
 #include "tests/support/temp_dir.h"
 
@@ -234,7 +234,7 @@ class BigInputsBench {
   // Nanoseconds from building a window on dir, reading it on a thread of its
   // own, until the window has painted what the directory holds.
   double StartShown(const std::string& dir) {
-    platform::PosixDirectoryReader reader;
+    ui::PosixDirectories reader;
     NullServices null;
     null.directory = dir;
     std::unique_ptr<ui::MainWindow> window;

@@ -20,7 +20,7 @@
 #include "bench/null_services.h"
 #include "bench/timing.h"
 #include "browser/ui/main_window.h"
-#include "platform/files/posix_directory_reader.h"
+#include "browser/ui/posix_directories.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::bench {
@@ -99,7 +99,7 @@ class ChurnBench {
   std::string folder_;
   int made_ = 0;
   NullServices null_;
-  platform::PosixDirectoryReader reader_;
+  ui::PosixDirectories reader_;
   std::unique_ptr<ui::MainWindow> window_;
 };
 

@@ -16,10 +16,11 @@
 #include "browser/core/directory_reader.h"
 #include "browser/core/file_source.h"
 #include "browser/core/match_pattern.h"
+#include "browser/core/text_previews.h"
 #include "browser/text/text_decoding.h"
 #include "browser/text/text_detection.h"
 #include "browser/text/text_file.h"
-#include "platform/files/posix_directory_reader.h"
+#include "browser/ui/posix_directories.h"
 #include "tests/support/japanese_corpus.h"
 #include "tests/support/temp_dir.h"
 
@@ -44,7 +45,8 @@ void TickIdle() {
   NullServices null;
   null.directory = files;
   FileSystemDirectoryReader reader;
-  Browser browser(Services{null, null, null, null, null, reader, dir.path(), "", nullptr});
+  FileTextPreviews previews;
+  Browser browser(Services{null, null, null, null, null, reader, previews, dir.path(), ""});
   browser.StartUp();
   browser.TogglePreview(true);
   for (int i = 0; i < 3; ++i) browser.RunTick();
@@ -86,7 +88,7 @@ std::vector<std::string> ReaddirAndSort(const std::string& path) {
 // The file source with the reader the program lists with, waiting for every
 // listing however long it takes.
 void Listing(const std::string& dir) {
-  platform::PosixDirectoryReader reader(std::chrono::hours(1));
+  ui::PosixDirectories reader(std::chrono::hours(1));
   auto [listed, plain] = BestInTurn(
       [&] { return Elapsed([&] { KeepValue(FileSource(reader, dir, "*.*").NameCount()); }); },
       [&] { return Elapsed([&] { KeepValue(ReaddirAndSort(dir).size()); }); }, 9);

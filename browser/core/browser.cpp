@@ -12,8 +12,8 @@ namespace quorva {
 namespace {
 
 Services WithPlacer(const Services& s, WindowPlacer& placer) {
-  return {placer,        s.imageBox,         s.opener,          s.help,    s.drives,
-          s.directories, s.programDirectory, s.configDirectory, s.prefixes};
+  return {placer,        s.imageBox, s.opener,           s.help,           s.drives,
+          s.directories, s.previews, s.programDirectory, s.configDirectory};
 }
 
 }  // namespace

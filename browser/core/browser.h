@@ -18,7 +18,6 @@
 #include "browser/core/tick_facts.h"
 #include "browser/defs/definitions_place.h"
 #include "browser/text/text_lines.h"
-#include "platform/files/late_call.h"
 
 namespace quorva {
 
@@ -52,9 +51,6 @@ class Browser {
   void ChangeDirectory();
   void DirectoryContentsChanged();                // the shown directory changed on disk
   void MountsChanged(std::vector<Drive> drives);  // the drives now mounted
-  // wake runs, on a worker's thread, when a preview's read that came too
-  // late for its tick ends; nothing once it is set to nothing.
-  void WakeOnArrival(std::function<void()> wake) { wake_.Set(std::move(wake)); }
 
   // The shown directory is still being read: the page is empty, and the tick
   // takes its listing when it comes, as a change of its contents.
@@ -126,7 +122,7 @@ class Browser {
   void PreviewStep();
   void ReadTextPreview();
   void TakeLateText();
-  void PutText(LinedText text);
+  void PutText(SharedText text);
 
   DefinitionsPlaces Places() const;
   // Quorva.dat read into UserExt; throws DefinitionsError.
@@ -155,10 +151,7 @@ class Browser {
   std::uint64_t rowsRevision_ = kNever;  // of the category rows
   std::array<std::string, 8> colourPatterns_;
   std::uint64_t colourRevision_ = kNever;
-  // The text preview's read under way, of textFile_, decoded for display.
-  platform::LateCall<LinedText> textRead_;
-  std::string textFile_;
-  platform::Wakeup wake_;
+  std::string textFile_;  // whose preview was read last
   // Quiescence: what the last tick found and left, and the notifications so far.
   TickFacts before_;
   TickFacts after_;

@@ -1,13 +1,9 @@
 // The preview step: choose what to show of CurrentFile, and load it only
 // when the file chosen for loading has changed.
-#include <atomic>
-#include <chrono>
-#include <memory>
+#include <optional>
 
 #include "browser/core/browser.h"
 #include "browser/core/match_pattern.h"
-#include "browser/text/text_decoding.h"
-#include "browser/text/text_file.h"
 
 namespace quorva {
 namespace {
@@ -70,38 +66,24 @@ void Browser::PreviewStep() {
   }
 }
 
-// Reads a bounded prefix rather than the whole file: a huge log must not
-// exhaust memory. A file that cannot be read gives an empty text. A read
-// that does not answer within the bound leaves the text as it was; a later
-// tick shows it when it comes, unless another file was chosen meanwhile.
+// The preview reads a bounded prefix rather than the whole file: a huge log
+// must not exhaust memory. A file that cannot be read gives an empty text,
+// and so does one still being read, which a later tick shows when it
+// comes, unless another file was chosen meanwhile.
 void Browser::ReadTextPreview() {
   if (state_.PreviewMode != LoadText) return;
   textFile_ = state_.CurrentFile;
-  auto read = std::make_shared<std::atomic<bool>>(false);
-  textRead_ = platform::LateCall<LinedText>::Start(
-      [file = textFile_, reader = services_.prefixes, read] {
-        std::string bytes = reader ? reader->ReadPrefix(file, kTextPreviewLimit)
-                                   : ReadFilePrefix(file, kTextPreviewLimit);
-        read->store(true);
-        // Decoded where it was read, while its bytes are still at hand.
-        return DecodeTextPreview(std::move(bytes));
-      },
-      wake_);
-  // Only the disk is waited for no longer than the bound: decoding what it
-  // gave in time is this tick's own work, as it always was.
-  if (textRead_.WaitFor(platform::kAnswerBound) ||
-      (read->load() && textRead_.WaitFor(std::chrono::hours(1))))
-    PutText(textRead_.Take());
+  std::optional<LinedText> text = services_.previews.Read(textFile_);
+  PutText(text ? SharedText(std::move(*text)) : SharedText());
 }
 
 void Browser::TakeLateText() {
-  if (!textRead_.Ready()) return;
-  LinedText text = textRead_.Take();
-  if (textFile_ == state_.LastPreviewed) PutText(std::move(text));
+  std::optional<LinedText> text = services_.previews.TakeLate();
+  if (text && textFile_ == state_.LastPreviewed) PutText(SharedText(std::move(*text)));
 }
 
-void Browser::PutText(LinedText text) {
-  model_.text1 = SharedText(std::move(text));
+void Browser::PutText(SharedText text) {
+  model_.text1 = std::move(text);
   ++model_.text1Revision;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/text/text_lines.h"
+
 namespace quorva {
 
 // Places the main window in or out of the topmost layer, never moving it.
@@ -106,12 +108,19 @@ class DirectoryReader {
   virtual void WakeOnArrival(std::function<void()> wake) { (void)wake; }
 };
 
-// The text preview's read of a file's first bytes, as ReadFilePrefix reads
-// them. It runs on a worker: a file on a slow disk may take long to answer.
-class PrefixReader {
+// The text preview's reads: a file's first bytes, as ReadFilePrefix reads
+// them, decoded for display. A file on a slow disk may answer late.
+class TextPreviewReader {
  public:
-  virtual ~PrefixReader() = default;
-  virtual std::string ReadPrefix(const std::string& path, std::size_t limit) = 0;
+  virtual ~TextPreviewReader() = default;
+  // Starts reading the preview of path in place of any read not yet
+  // taken: its text if it comes in time, nothing while it is still read.
+  virtual std::optional<LinedText> Read(const std::string& path) = 0;
+  // The text of the read started last, once it has come after all.
+  virtual std::optional<LinedText> TakeLate() = 0;
+  // wake runs, on any thread, when a read that Read left unfinished ends;
+  // nothing once it is set to nothing.
+  virtual void WakeOnArrival(std::function<void()> wake) = 0;
 };
 
 struct Services {
@@ -121,9 +130,9 @@ struct Services {
   HelpStarter& help;
   DriveSystem& drives;
   DirectoryReader& directories;
+  TextPreviewReader& previews;
   std::string programDirectory;  // the directory of the browser's own program file
   std::string configDirectory;   // the user's own folder for Quorva.dat; "" for none
-  PrefixReader* prefixes;        // nullptr: the files themselves
 };
 
 }  // namespace quorva

@@ -4,8 +4,6 @@
 #include <mutex>
 #include <utility>
 
-#include "browser/text/line_pieces.h"
-
 namespace quorva {
 namespace {
 
@@ -42,7 +40,7 @@ class Kept {
   }
 
   // Past the limits the largest go first: they serve only the rare texts
-  // that grow as large, where the many small ones serve every piece.
+  // that grow as large, where the small ones serve every read.
   void Give(Buffer buffer) {
     if (BytesOf(buffer) < smallest_) return;
     std::vector<Buffer> dropped;  // freed once the lock is let go
@@ -68,18 +66,17 @@ class Kept {
   std::size_t bytes_ = 0;  // their capacities
 };
 
-// Enough for a preview's read, its decoded text in pieces and the text
-// still shown while the next is decoded, in every encoding. Never freed: a
-// text may be let go while the program ends.
+// Enough for a preview's read, its decoded text and the text still shown
+// while the next is decoded, in every encoding. Never freed: a text may be
+// let go while the program ends.
 Kept<std::string>& KeptTexts() {
-  static auto* kept = new Kept<std::string>(kSmallestKeptBuffer, 40, std::size_t{32} << 20);
+  static auto* kept = new Kept<std::string>(kSmallestKeptBuffer, 8, std::size_t{24} << 20);
   return *kept;
 }
 
-// The lines of the text shown and of the next, of a text long enough to be
-// found in pieces: the pieces' own are small.
+// The lines of the text shown and of the next.
 Kept<std::vector<LineSpan>>& KeptLines() {
-  static auto* kept = new Kept<std::vector<LineSpan>>(kPieceSize, 4, std::size_t{16} << 20);
+  static auto* kept = new Kept<std::vector<LineSpan>>(kSmallestKeptBuffer, 4, std::size_t{8} << 20);
   return *kept;
 }
 

@@ -1,21 +1,17 @@
 #include "browser/text/text_decoding.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "browser/text/line_pieces.h"
 #include "browser/text/text_buffers.h"
 #include "browser/text/text_codes.h"
 #include "browser/text/text_detection.h"
 #include "browser/text/text_sink.h"
-#include "platform/files/late_call.h"
 
 namespace quorva {
 namespace {
@@ -92,33 +88,6 @@ auto CommonWriter() {
 template <CodeStep (*Next)(Bytes, Bytes)>
 constexpr std::size_t kCommonWidth = kReads<Next> == Reads::kUtf8 ? 3 : 2;
 
-// The pieces' texts one after the other, each copied by a processor of its
-// own with its lines; the pieces' buffers go back whole. Each piece but the
-// last ends in a line feed, so its last line is the empty one where the next
-// piece's first begins.
-LinedText Joined(std::vector<std::optional<TextSink>>& pieces) {
-  std::vector<std::string_view> texts;
-  std::vector<std::size_t> at{0}, lineAt{0};
-  for (std::optional<TextSink>& piece : pieces) {
-    texts.push_back(piece->Finish());
-    at.push_back(at.back() + texts.back().size());
-    lineAt.push_back(lineAt.back() + piece->Lines().size() - 1);
-  }
-  LinedText joined{TakeTextBuffer(at.back()), TakeLineBuffer(lineAt.back() + 1)};
-  joined.text.resize(at.back());  // a kept buffer may be longer
-  joined.lines.resize(lineAt.back() + 1);
-  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    std::memcpy(joined.text.data() + at[i], texts[i].data(), texts[i].size());
-    const std::vector<LineSpan>& lines = pieces[i]->Lines();
-    const std::size_t count = i + 1 == pieces.size() ? lines.size() : lines.size() - 1;
-    const auto offset = std::uint32_t(at[i]);
-    for (std::size_t k = 0; k < count; ++k)
-      joined.lines[lineAt[i] + k] = {lines[k].begin + offset, lines[k].end + offset};
-    pieces[i]->GiveBuffer();
-  });
-  return joined;
-}
-
 // Any of the byte-to-character encodings: plain ASCII and the common
 // characters copied in runs, the rest one character at a time.
 template <CodeStep (*Next)(Bytes, Bytes)>
@@ -161,24 +130,9 @@ void DecodeStepsInto(TextSink& sink, std::string_view s) {
 
 template <CodeStep (*Next)(Bytes, Bytes)>
 LinedText DecodeSteps(std::string_view s) {
-  const std::vector<std::string_view> pieces = LinePieces(s);
-  if (pieces.size() == 1) {
-    TextSink sink(s.size());
-    DecodeStepsInto<Next>(sink, s);
-    return sink.Take();
-  }
-  std::vector<std::optional<TextSink>> decoded(pieces.size());
-  // A piece takes a tenth of a millisecond or more to decode.
-  constexpr std::size_t kDecodingHelpers = 7;
-  platform::RunInParallel(
-      pieces.size(),
-      [&](std::size_t i) {
-        TextSink sink(pieces[i].size());  // here, not beside the others' in one cache line
-        DecodeStepsInto<Next>(sink, pieces[i]);
-        decoded[i].emplace(std::move(sink));
-      },
-      kDecodingHelpers);
-  return Joined(decoded);
+  TextSink sink(s.size());
+  DecodeStepsInto<Next>(sink, s);
+  return sink.Take();
 }
 
 // ISO-2022-JP: 7-bit bytes whose meaning the last escape sequence sets.
@@ -285,12 +239,11 @@ LinedText DecodeUtf16(std::string_view s, bool bigEndian) {
 
 // Whether flags (of eight bytes read as a word) flags no byte of text: a
 // word at a time and free of branches, so it is fast whether or not the
-// compiler tests more bytes at once, and in pieces on several processors.
-// A text of many-byte characters stops in its first block.
+// compiler tests more bytes at once. A text of many-byte characters stops
+// in its first block.
 template <class Flags>
 bool NoneFlagged(std::string_view text, Flags flags) {
   constexpr std::size_t kBlock = 4096;
-  constexpr std::size_t kPiece = kPieceSize;  // a byte scan cuts anywhere
   const Bytes begin = Begin(text);
   const auto blockFlagged = [&](std::size_t at, std::size_t end) {
     std::uint64_t found = 0;
@@ -299,14 +252,9 @@ bool NoneFlagged(std::string_view text, Flags flags) {
     std::memcpy(&rest, begin + at, end - at);
     return (found | flags(rest)) != 0;
   };
-  if (blockFlagged(0, std::min(text.size(), kBlock))) return false;  // before waking helpers
-  std::atomic<bool> flagged = false;
-  platform::RunInParallel((text.size() + kPiece - 1) / kPiece, [&](std::size_t piece) {
-    const std::size_t end = std::min(text.size(), (piece + 1) * kPiece);
-    for (std::size_t at = piece * kPiece; at < end && !flagged; at += kBlock)
-      if (blockFlagged(at, std::min(end, at + kBlock))) flagged = true;
-  });
-  return !flagged;
+  for (std::size_t at = 0; at < text.size(); at += kBlock)
+    if (blockFlagged(at, std::min(text.size(), at + kBlock))) return false;
+  return true;
 }
 
 // Whether no byte needs a look of its own, nor ESC: ASCII that guessing its
@@ -346,17 +294,16 @@ struct Look {
   bool longLines = false;
 };
 
-// A look through a piece of text, which begins at offset in the whole. Its
-// lines go into lines as FindLines finds them: the look stops at every
-// break anyway.
-Look LookAtPiece(std::string_view text, std::size_t offset, std::vector<LineSpan>& lines) {
+// A look through text. Its lines go into lines as FindLines finds them:
+// the look stops at every break anyway.
+Look LookAt(std::string_view text, std::vector<LineSpan>& lines) {
   lines.clear();
   lines.reserve(text.size() / kBytesALine);
   Look look;
   const Bytes begin = Begin(text);
   Bytes line = begin, feed = begin;  // where the line and the line after a feed begin
   const auto endLine = [&](Bytes at, std::size_t breakLength) {
-    lines.push_back({std::uint32_t(offset + (line - begin)), std::uint32_t(offset + (at - begin))});
+    lines.push_back({std::uint32_t(line - begin), std::uint32_t(at - begin)});
     line = at + breakLength;
   };
   const auto endFeedLine = [&](Bytes at) {
@@ -385,20 +332,6 @@ Look LookAtPiece(std::string_view text, std::size_t offset, std::vector<LineSpan
   endLine(end, 0);
   endFeedLine(end);
   return look;
-}
-
-// The same of the whole text, in pieces on several processors.
-Look LookAt(std::string_view text, std::vector<LineSpan>& lines) {
-  std::atomic<bool> longLines = false;
-  const bool valid = FindLinesInPieces(
-      text,
-      [&](std::string_view piece, std::size_t offset, std::vector<LineSpan>& found) {
-        const Look look = LookAtPiece(piece, offset, found);
-        if (look.longLines) longLines = true;
-        return look.valid;
-      },
-      lines);
-  return {valid, valid && longLines};
 }
 
 // Whether no line has more characters of valid UTF-8 than a preview line:

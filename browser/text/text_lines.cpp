@@ -5,9 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "browser/text/line_pieces.h"
 #include "browser/text/text_buffers.h"
-#include "platform/files/late_call.h"
 
 namespace quorva {
 namespace {
@@ -37,9 +35,9 @@ std::vector<std::size_t> RareBreaks(std::string_view text) {
   return found;
 }
 
-// The lines of a piece of text that starts at offset in the whole, into
-// lines.
-void PieceLines(std::string_view text, std::size_t offset, std::vector<LineSpan>& lines) {
+}  // namespace
+
+void FindLines(std::string_view text, std::vector<LineSpan>& lines) {
   lines.clear();
   lines.reserve(text.size() / kBytesALine);
   const std::vector<std::size_t> rare = RareBreaks(text);
@@ -56,42 +54,10 @@ void PieceLines(std::string_view text, std::size_t offset, std::vector<LineSpan>
     } else if (feed == nullptr) {
       break;
     }
-    lines.push_back({std::uint32_t(offset + begin), std::uint32_t(offset + at)});
+    lines.push_back({std::uint32_t(begin), std::uint32_t(at)});
     begin = at + breakLength;
   }
-  lines.push_back({std::uint32_t(offset + begin), std::uint32_t(offset + text.size())});
-}
-
-}  // namespace
-
-void FindLines(std::string_view text, std::vector<LineSpan>& lines) {
-  FindLinesInPieces(
-      text,
-      [](std::string_view piece, std::size_t offset, std::vector<LineSpan>& found) {
-        PieceLines(piece, offset, found);
-        return true;
-      },
-      lines);
-}
-
-// Each piece but the last ends with a line feed, so its own last line is
-// the empty one the next piece begins.
-bool FindLinesInPieces(std::string_view text, const PieceLineFinder& find,
-                       std::vector<LineSpan>& lines) {
-  const std::vector<std::string_view> pieces = LinePieces(text);
-  if (pieces.size() == 1) return find(text, 0, lines);
-  std::vector<std::vector<LineSpan>> pieceLines(pieces.size());
-  std::vector<char> found(pieces.size());  // not bool: each is written by its own thread
-  platform::RunInParallel(pieces.size(), [&](std::size_t i) {
-    found[i] = find(pieces[i], std::size_t(pieces[i].data() - text.data()), pieceLines[i]);
-  });
-  if (std::find(found.begin(), found.end(), 0) != found.end()) return false;
-  lines.clear();
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i != 0) lines.pop_back();
-    lines.insert(lines.end(), pieceLines[i].begin(), pieceLines[i].end());
-  }
-  return true;
+  lines.push_back({std::uint32_t(begin), std::uint32_t(text.size())});
 }
 
 LinedText WithLines(std::string text) {

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,18 +43,8 @@ struct LinedText {
   std::vector<LineSpan> lines;
 };
 
-// Every line of text into lines, found in pieces on several processors.
+// Every line of text into lines.
 void FindLines(std::string_view text, std::vector<LineSpan>& lines);
-
-// Finds the lines of a piece of a text as FindLines would: find(piece,
-// offset, lines) puts those of the piece, which begins at offset in the
-// text, into lines, or returns false to give up on the text.
-using PieceLineFinder = std::function<bool(std::string_view, std::size_t, std::vector<LineSpan>&)>;
-
-// The lines of text into lines, found by find in pieces on several
-// processors. False, with lines of no use, if find gave up on a piece.
-bool FindLinesInPieces(std::string_view text, const PieceLineFinder& find,
-                       std::vector<LineSpan>& lines);
 
 // text with its lines found, in a kept buffer.
 LinedText WithLines(std::string text);

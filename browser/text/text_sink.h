@@ -168,23 +168,13 @@ class TextSink {
     }
   }
 
+  // The text, ended; once.
   LinedText Take() {
-    out_.resize(Finish().size());
-    return {std::move(out_), std::move(lines_)};
-  }
-
-  // The text, ended, in the buffer, which keeps its size for GiveBuffer;
-  // once.
-  std::string_view Finish() {
     if (pendingCr_) NewLine();
     lines_.push_back({std::uint32_t(lineBegin_), std::uint32_t(used_)});
-    return {out_.data(), used_};
+    out_.resize(used_);
+    return {std::move(out_), std::move(lines_)};
   }
-  // Its lines, once Finish has ended the last.
-  const std::vector<LineSpan>& Lines() const { return lines_; }
-  // Gives back the buffer at its full size: the next sink to take it
-  // writes over it without a fill first.
-  void GiveBuffer() { GiveTextBuffer(std::move(out_)); }
 
  private:
   // A text that outgrows its first room, as NULs or half-width katakana

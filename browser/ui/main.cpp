@@ -5,10 +5,10 @@
 #include "browser/ui/desktop_services.h"
 #include "browser/ui/main_window.h"
 #include "browser/ui/mounted_drives.h"
+#include "browser/ui/posix_directories.h"
 #include "platform/files/config_directory.h"
 #include "platform/files/mount_watcher.h"
 #include "platform/files/mounts.h"
-#include "platform/files/posix_directory_reader.h"
 #include "platform/files/program_directory.h"
 #include "platform/launch/prompt_end.h"
 #include "platform/widgets/application_start.h"
@@ -23,7 +23,7 @@ int RunBrowser(char** argv) {
   // The directory the browser opens on is read while Qt starts and the
   // window is built.
   quorva::ui::MountedDrives drives(quorva::platform::ReadBrowsableMountPoints());
-  quorva::platform::PosixDirectoryReader directories;
+  quorva::ui::PosixDirectories directories;
   directories.ReadAhead(drives.ProcessDirectory());
   // The menu stays in the window, where the layout has room for it, even
   // on desktops that offer a global menu bar.

@@ -55,7 +55,8 @@ MainWindow::MainWindow(WindowServices services)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      previews_(services_.prefixes) {
   setObjectName("DaderIR");
   setWindowTitle(u"QuorvaExplorer Ver1.1"_qs);
   setWindowIcon(platform::ProgramIcon());
@@ -68,15 +69,16 @@ MainWindow::MainWindow(WindowServices services)
   placer_ = std::make_unique<StackingPlacer>(this);
   placer_->OnChange([this] { Wake(); });
   qApp->installEventFilter(this);
-  browser_ = std::make_unique<Browser>(Services{
-      *placer_, *image1_, services_.opener, services_.help, services_.drives, services_.directories,
-      services_.programDirectory, services_.configDirectory, services_.prefixes});
+  browser_ = std::make_unique<Browser>(
+      Services{*placer_, *image1_, services_.opener, services_.help, services_.drives,
+               services_.directories, previews_, services_.programDirectory,
+               services_.configDirectory});
   // A read that came too late for its tick wakes the ticks from its worker.
   const auto wake = [this] {
     QMetaObject::invokeMethod(this, &MainWindow::Wake, Qt::QueuedConnection);
   };
   services_.directories.WakeOnArrival(wake);
-  browser_->WakeOnArrival(wake);
+  previews_.WakeOnArrival(wake);
   watcher_ = new platform::DirectoryWatcher(this);
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -88,7 +90,7 @@ MainWindow::MainWindow(WindowServices services)
 // The dialogs work on the core, which goes with the window.
 MainWindow::~MainWindow() {
   services_.directories.WakeOnArrival(nullptr);
-  browser_->WakeOnArrival(nullptr);
+  previews_.WakeOnArrival(nullptr);
   delete definitionDialog_;
   delete versionDialog_;
 }

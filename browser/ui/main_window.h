@@ -12,6 +12,8 @@
 #include <string>
 
 #include "browser/core/browser.h"
+#include "browser/ui/late_text_previews.h"
+#include "platform/workers/answer_wait.h"
 
 class QCheckBox;
 class QFrame;
@@ -103,6 +105,7 @@ class MainWindow : public QMainWindow {
     return [this, op](auto&&... args)
                requires std::invocable<const Op&, decltype(args)...>
     {
+      platform::BeginAction();
       op(std::forward<decltype(args)>(args)...);
       Wake();
     };
@@ -116,6 +119,7 @@ class MainWindow : public QMainWindow {
   void ApplyArrow(QPushButton* arrow, bool enabled);
 
   WindowServices services_;
+  LateTextPreviews previews_;
   std::unique_ptr<StackingPlacer> placer_;
   std::unique_ptr<Browser> browser_;
   platform::DirectoryWatcher* watcher_ = nullptr;

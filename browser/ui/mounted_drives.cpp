@@ -3,13 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <climits>
-#include <cstdint>
 #include <mutex>
 
 #include "browser/core/drives.h"
-#include "platform/files/late_call.h"
+#include "platform/workers/late_call.h"
 
 namespace quorva::ui {
 
@@ -26,24 +24,43 @@ std::string KernelCurrentDirectory() {
   return path;
 }
 
+// Each drive's calls have threads of their own (workers.h), so that a
+// dead share holds up none of another disk's.
+void TellWorkers(const std::vector<Drive>& drives) {
+  std::vector<std::string> roots;
+  for (const Drive& drive : drives) roots.push_back(drive.root);
+  platform::SetDisks(std::move(roots));
+}
+
 }  // namespace
 
+// A move is known by its path, so that asking for the same directory again
+// joins the move still under way.
 struct MountedDrives::Moves {
-  std::atomic<std::uint64_t> asked{0};
   std::mutex making;  // one move at a time, so that the last asked is the last made
-  // The kernel's name for the directory of the last move asked for, once
-  // made; "" before or when it failed. Its mutex is never held across a
-  // call that may block.
+  // The directory of the last move asked for, and the kernel's name for it
+  // once made ("" before or when it failed). Their mutex is never held
+  // across a call that may block.
   std::mutex nameMutex;
+  std::string asked;
   std::string madeAt;
 
   std::string MadeAt() {
     std::lock_guard lock(nameMutex);
     return madeAt;
   }
-  void Name(std::uint64_t move, std::string name) {
+  void Ask(const std::string& path) {
     std::lock_guard lock(nameMutex);
-    if (move == asked) madeAt = std::move(name);
+    asked = path;
+    madeAt.clear();
+  }
+  bool Asked(const std::string& path) {
+    std::lock_guard lock(nameMutex);
+    return asked == path;
+  }
+  void Name(const std::string& path, std::string name) {
+    std::lock_guard lock(nameMutex);
+    if (path == asked) madeAt = std::move(name);
   }
 };
 
@@ -57,6 +74,7 @@ MountedDrives::MountedDrives(const std::vector<std::string>& mountPoints)
     : moves_(std::make_shared<Moves>()),
       drives_(DrivesAt(mountPoints)),
       madeCurrent_(ProcessDirectory()) {
+  TellWorkers(drives_);
   moves_->madeAt = KernelCurrentDirectory();
   const std::string& start = madeCurrent_;
   const std::string drive = DriveOf(drives_, start);
@@ -75,23 +93,23 @@ std::string MountedDrives::CurrentDirectoryOn(const std::string& driveRoot) {
 // The path is looked up before the turn to move comes, so that a slow
 // lookup holds back no later move; the move itself looks nothing up.
 bool MountedDrives::MakeCurrent(const std::string& path) {
-  const std::uint64_t move = ++moves_->asked;
-  moves_->Name(move, {});
-  auto made = platform::LateCall<bool>::Start([path, move, moves = moves_] {
-    const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool moved = true;
-    {
-      std::lock_guard lock(moves->making);
-      if (move == moves->asked) {
-        moved = ::fchdir(fd) == 0;
-        if (moved) moves->Name(move, KernelCurrentDirectory());
-      }
-    }
-    ::close(fd);
-    return moved;
-  });
-  const bool moved = !made.WaitFor(platform::kAnswerBound) || made.Take();
+  moves_->Ask(path);
+  auto made =
+      platform::LateCall<bool>::Start(platform::CallKind::kMove, path, [path, moves = moves_] {
+        const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        bool moved = true;
+        {
+          std::lock_guard lock(moves->making);
+          if (moves->Asked(path)) {
+            moved = ::fchdir(fd) == 0;
+            if (moved) moves->Name(path, KernelCurrentDirectory());
+          }
+        }
+        ::close(fd);
+        return moved;
+      });
+  const bool moved = !made.Await() || made.Take();
   madeCurrent_ = moved ? path : std::string();
   return moved;
 }
@@ -109,6 +127,7 @@ bool MountedDrives::SetCurrentDirectory(const std::string& path) {
 
 void MountedDrives::DrivesChanged(const std::vector<Drive>& drives) {
   drives_ = drives;
+  TellWorkers(drives_);
   std::erase_if(current_, [&](const auto& kept) { return !HasDrive(drives_, kept.first); });
 }
 

@@ -6,7 +6,8 @@
 
 namespace quorva::ui {
 
-PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+PictureBox::PictureBox(QWidget* parent, PictureDecoder decoder)
+    : QFrame(parent), decoder_(decoder ? std::move(decoder) : platform::LoadPicture) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   wake_.Set(
@@ -21,8 +22,9 @@ void PictureBox::LoadPicture(const std::string& path) {
   // Decoded at the size it is drawn at, in device pixels.
   const QSize box = (QSizeF(contentsRect().size()) * devicePixelRatioF()).toSize();
   loading_ = platform::LateCall<QImage>::Start(
-      [path, box] { return platform::LoadPicture(path, box); }, wake_);
-  if (loading_.WaitFor(platform::kAnswerBound)) TakeLoad();
+      platform::CallKind::kPictureLoad, path,
+      [path, box, decoder = decoder_] { return decoder(path, box); }, wake_);
+  if (loading_.Await()) TakeLoad();
 }
 
 // A late answer for a load since replaced finds nothing to take.

@@ -8,8 +8,31 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+#include "platform/workers/answer_wait.h"
+#include "platform/workers/workers.h"
 
 namespace quorva::platform {
+
+// The inotify descriptor and the watches a worker added for the directory
+// asked for last, not yet taken. A worker whose directory is no longer the
+// one asked for removes what it added.
+struct DirectoryWatcher::Adding {
+  explicit Adding(int descriptor) : fd(descriptor) {}
+  ~Adding() {
+    if (fd >= 0) ::close(fd);
+  }
+  const int fd;
+  std::mutex mutex;
+  std::uint64_t asked = 0;  // the number of the directory asked for last
+  std::optional<Watches> added;
+  std::condition_variable came;  // watches were added
+  std::function<void()> wake;    // from a worker, under the mutex, when watches were added
+};
 
 namespace {
 
@@ -33,11 +56,13 @@ bool Relevant(const inotify_event& event, int watch) {
 }  // namespace
 
 DirectoryWatcher::DirectoryWatcher(QObject* parent)
-    : QObject(parent), fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    : QObject(parent),
+      adding_(std::make_shared<Adding>(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))),
+      fd_(adding_->fd) {
   if (fd_ < 0) return;
-  wake_.Set([this] {
+  adding_->wake = [this] {
     QMetaObject::invokeMethod(this, &DirectoryWatcher::TakeWatch, Qt::QueuedConnection);
-  });
+  };
   notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &DirectoryWatcher::Readable);
   hold_ = new QTimer(this);
@@ -46,11 +71,11 @@ DirectoryWatcher::DirectoryWatcher(QObject* parent)
   connect(hold_, &QTimer::timeout, this, &DirectoryWatcher::EndHold);
 }
 
+// Whatever a worker still adds is for a directory no longer asked for.
 DirectoryWatcher::~DirectoryWatcher() {
-  wake_.Set(nullptr);
-  // A worker still adding a watch may use the descriptor: it is left to
-  // close with the process then, rather than handed to a file opened later.
-  if (fd_ >= 0 && !adding_.Valid()) ::close(fd_);
+  std::lock_guard lock(adding_->mutex);
+  ++adding_->asked;
+  adding_->wake = nullptr;
 }
 
 void DirectoryWatcher::Watch(const std::string& path) {
@@ -84,33 +109,72 @@ void DirectoryWatcher::EndHold() {
   TakeEvents();
 }
 
+namespace {
+
+void Remove(int fd, const DirectoryWatcher::Watches& watches) {
+  if (watches.own >= 0) ::inotify_rm_watch(fd, watches.own);
+  for (const int above : watches.above) ::inotify_rm_watch(fd, above);
+}
+
 // Nothing tells a directory that one above it moved: each of those is
 // watched for its own move. Added to what a watch of the same directory
 // (through a link) already asks.
-void DirectoryWatcher::WatchPath() {
-  if (watches_.own >= 0) ::inotify_rm_watch(fd_, watches_.own);
-  for (const int above : watches_.above) ::inotify_rm_watch(fd_, above);
-  watches_ = {};
-  adding_ = LateCall<Watches>::Start(
-      [fd = fd_, path = path_] {
-        Watches watches;
-        watches.own = ::inotify_add_watch(fd, path.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
-        for (auto end = path.rfind('/'); end != std::string::npos && end > 0;
-             end = path.rfind('/', end - 1)) {
-          const int above = ::inotify_add_watch(fd, path.substr(0, end).c_str(),
-                                                IN_MOVE_SELF | IN_ONLYDIR | IN_MASK_ADD);
-          if (above >= 0) watches.above.push_back(above);
-        }
-        return watches;
-      },
-      wake_);
-  if (adding_.WaitFor(kAnswerBound)) TakeWatch();
+DirectoryWatcher::Watches AddWatches(int fd, const std::string& path) {
+  DirectoryWatcher::Watches watches;
+  watches.own = ::inotify_add_watch(fd, path.c_str(), kNameEvents | IN_ATTRIB | IN_ONLYDIR);
+  for (auto end = path.rfind('/'); end != std::string::npos && end > 0;
+       end = path.rfind('/', end - 1)) {
+    const int above = ::inotify_add_watch(fd, path.substr(0, end).c_str(),
+                                          IN_MOVE_SELF | IN_ONLYDIR | IN_MASK_ADD);
+    if (above >= 0) watches.above.push_back(above);
+  }
+  return watches;
 }
 
-// Only the watches asked for last are taken: those that come after another
-// directory was asked for name descriptors whose events are passed over.
+}  // namespace
+
+// The watches of the directory before, and any that came for it and were
+// not taken, go at once; those still to come go as they come.
+void DirectoryWatcher::WatchPath() {
+  Remove(fd_, watches_);
+  watches_ = {};
+  std::uint64_t asked;
+  {
+    std::lock_guard lock(adding_->mutex);
+    asked = ++adding_->asked;
+    if (adding_->added) Remove(fd_, *adding_->added);
+    adding_->added.reset();
+  }
+  RunOnWorker(
+      {CallKind::kWatch, path_, typeid(void), nullptr, [adding = adding_, path = path_, asked] {
+         Watches watches = AddWatches(adding->fd, path);
+         {
+           std::lock_guard lock(adding->mutex);
+           if (asked != adding->asked) {
+             Remove(adding->fd, watches);
+             return;
+           }
+           adding->added = std::move(watches);
+           adding->wake();
+         }
+         adding->came.notify_all();
+       }});
+  WaitForWatch();
+}
+
+// As long as the window's thread may wait now (answer_wait.h): on a healthy
+// disk the directory is watched before its listing is shown.
+void DirectoryWatcher::WaitForWatch() {
+  std::unique_lock lock(adding_->mutex);
+  const bool came =
+      adding_->came.wait_for(lock, WaitAllowed(), [&] { return adding_->added.has_value(); });
+  WaitEnded(came);
+  if (came) watches_ = *std::exchange(adding_->added, std::nullopt);
+}
+
 void DirectoryWatcher::TakeWatch() {
-  if (adding_.Ready()) watches_ = adding_.Take();
+  std::lock_guard lock(adding_->mutex);
+  if (adding_->added) watches_ = *std::exchange(adding_->added, std::nullopt);
 }
 
 bool DirectoryWatcher::TakeEvents() {

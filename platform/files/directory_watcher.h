@@ -6,14 +6,15 @@
 // change that comes too soon after the last report is held, with the kernel
 // queueing what follows, and reported when its time comes. Adding a watch
 // looks the path up, which a slow disk may answer late: the watches are
-// added on a worker, waited for up to the bound, and taken when they come
-// unless another directory is watched by then.
+// added on a worker, waited for up to the bound of the user's action, and
+// taken when they come; those that come for a directory no longer watched
+// are taken back at once.
 
 #include <QObject>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/files/late_call.h"
 #include "platform/files/reread_pacing.h"
 
 class QSocketNotifier;
@@ -38,26 +39,31 @@ class DirectoryWatcher : public QObject {
   // program is not idle while this holds.
   bool ChangeHeld() const;
 
- signals:
-  void changed();
-
- private:
-  void WatchPath();
-  void TakeWatch();
-  void Readable();
-  void EndHold();
-
-  std::string path_;
-  int fd_ = -1;
   // The watches of a directory: its own, and those of the directories
   // above it, for their moves.
   struct Watches {
     int own = -1;
     std::vector<int> above;
   };
+
+ signals:
+  void changed();
+
+ private:
+  void WatchPath();
+  void WaitForWatch();
+  void TakeWatch();
+  void Readable();
+  void EndHold();
+
+  struct Adding;
+
+  std::string path_;
+  // Shared with the workers adding watches, which may outlive the watcher:
+  // the inotify descriptor closes when the last of them lets go.
+  std::shared_ptr<Adding> adding_;
+  int fd_ = -1;
   Watches watches_;
-  LateCall<Watches> adding_;  // the watches of path_ being added
-  Wakeup wake_;
   QSocketNotifier* notifier_ = nullptr;
   QTimer* hold_ = nullptr;
   RereadPacing pacing_;

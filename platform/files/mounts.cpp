@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/files/late_call.h"
+#include "platform/workers/late_call.h"
 
 namespace quorva::platform {
 
@@ -129,12 +129,6 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// What a worker has found so far.
-struct Sorting {
-  std::mutex mutex;
-  std::vector<std::string> notDirectories;
-};
-
 }  // namespace
 
 std::vector<std::string> ReadBrowsableMountPoints(const char* tablePath) {
@@ -145,22 +139,22 @@ std::vector<std::string> ReadBrowsableMountPoints(const char* tablePath) {
   // Containers bind single files such as /etc/hosts from a disk: those are
   // left out. A mount point that does not answer within the bound (a dead
   // share) is listed all the same.
-  auto sorting = std::make_shared<Sorting>();
-  LateCall<bool>::Start([points, sorting] {
+  std::string table;
+  for (const std::string& point : points) table += point + '\n';
+  auto sorting = LateCall<std::vector<std::string>>::Start(CallKind::kMountCheck, table, [points] {
+    std::vector<std::string> notDirectories;
     for (const std::string& point : points) {
       if (!StartAsking(point)) continue;
       const bool directory = IsDirectory(point);
       StopAsking(point);
-      if (directory) continue;
-      std::lock_guard lock(sorting->mutex);
-      sorting->notDirectories.push_back(point);
+      if (!directory) notDirectories.push_back(point);
     }
-    return true;
-  }).WaitFor(kAnswerBound);
-  std::lock_guard lock(sorting->mutex);
+    return notDirectories;
+  });
+  if (!sorting.Await()) return points;
+  const std::vector<std::string> notDirectories = sorting.Take();
   std::erase_if(points, [&](const std::string& point) {
-    return std::find(sorting->notDirectories.begin(), sorting->notDirectories.end(), point) !=
-           sorting->notDirectories.end();
+    return std::find(notDirectories.begin(), notDirectories.end(), point) != notDirectories.end();
   });
   return points;
 }

@@ -38,7 +38,7 @@ Kind KindOf(int dirFd, const dirent& entry) {
 // Room for as many names as the directory's size allows, in both lists, so
 // that a large listing is not copied while it grows. A guess too high costs
 // nothing: the pages never written to are never taken.
-void ReserveFor(int dirFd, DirectoryEntries& entries) {
+void ReserveFor(int dirFd, DirectoryNames& entries) {
   constexpr off_t kSmallestEntry = 16;  // a short name's record on common file systems
   constexpr off_t kMostNames = 16 << 20;
   struct stat self;
@@ -57,7 +57,7 @@ PosixDirectoryReader::Listing PosixDirectoryReader::Read(const std::string& path
   DIR* dir = ::opendir(path.c_str());
   if (dir == nullptr) return listing;
   listing.opened = true;
-  DirectoryEntries& entries = listing.entries;
+  DirectoryNames& entries = listing.entries;
   const int fd = ::dirfd(dir);
   ReserveFor(fd, entries);
   while (const dirent* entry = ::readdir(dir)) {
@@ -79,7 +79,12 @@ PosixDirectoryReader::Listing PosixDirectoryReader::Read(const std::string& path
 
 void PosixDirectoryReader::ReadAhead(const std::string& path) {
   readingPath_ = path;
-  reading_ = LateCall<Listing>::Start([path] { return Read(path); }, wake_);
+  reading_ = LateCall<Listing>::Start(
+      CallKind::kListing, path, [path] { return Read(path); }, wake_);
+}
+
+bool PosixDirectoryReader::Wait() const {
+  return bound_ ? reading_.WaitFor(*bound_) : reading_.Await();
 }
 
 // The read that tells whether the directory opens is the one its listing
@@ -87,7 +92,7 @@ void PosixDirectoryReader::ReadAhead(const std::string& path) {
 // look sees the directory as it is then.
 bool PosixDirectoryReader::CanEnter(const std::string& path) {
   if (!reading_.Valid() || path != readingPath_) ReadAhead(path);
-  if (!reading_.WaitFor(bound_)) return true;
+  if (!Wait()) return true;
   if (reading_.Peek().opened) return true;
   reading_.Take();
   return false;
@@ -97,9 +102,9 @@ bool PosixDirectoryReader::StillReading(const std::string& path) {
   return reading_.Valid() && path == readingPath_ && !reading_.Ready();
 }
 
-DirectoryEntries PosixDirectoryReader::ReadEntries(const std::string& path) {
+DirectoryNames PosixDirectoryReader::ReadEntries(const std::string& path) {
   if (!reading_.Valid() || path != readingPath_) ReadAhead(path);
-  if (!reading_.WaitFor(bound_)) return {};
+  if (!Wait()) return {};
   return reading_.Take().entries;
 }
 

@@ -2,14 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
-
-#include "platform/files/late_call.h"
 
 namespace quorva::platform {
 
@@ -35,22 +31,6 @@ std::size_t FirstRoom(int fd, std::size_t limit) {
   return std::min(limit, static_cast<std::size_t>(info.st_size) + 1);
 }
 
-// How many bytes from the start of the file the page cache held, of the
-// first want, copied into out by several processors at once: a copy of a
-// few MiB takes one a good part of a millisecond. A read that would wait
-// for the disk fails at once, and is left to the caller, who may wait.
-std::size_t ReadCachedStart(int fd, char* out, std::size_t want) {
-  constexpr std::size_t kChunk = std::size_t{256} << 10;
-  const std::size_t chunks = want / kChunk;
-  if (chunks < 2) return 0;
-  std::vector<char> whole(chunks);  // not bool: each is written by its own thread
-  RunInParallel(chunks, [&](std::size_t i) {
-    iovec chunk{out + i * kChunk, kChunk};
-    whole[i] = ::preadv2(fd, &chunk, 1, off_t(i * kChunk), RWF_NOWAIT) == ssize_t(kChunk);
-  });
-  return kChunk * std::size_t(std::find(whole.begin(), whole.end(), 0) - whole.begin());
-}
-
 }  // namespace
 
 int ReadRegularFile(const std::string& path, std::size_t limit, std::string& out,
@@ -62,7 +42,7 @@ int ReadRegularFile(const std::string& path, std::size_t limit, std::string& out
   if (take) out = take(room);
   // Bytes out already has are written over, not filled first.
   out.resize(std::max(out.size(), room));
-  std::size_t got = ReadCachedStart(fd, out.data(), room);
+  std::size_t got = 0;
   int error = 0;
   while (got < limit) {
     // A file that grows while it is read is read on, up to the limit.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "browser/core/directory_reader.h"
-#include "platform/files/posix_directory_reader.h"
+#include "browser/ui/posix_directories.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva {
@@ -31,7 +31,13 @@ class DirectoryReaderTest : public ::testing::Test {
   TempDir temp;
 };
 
-using Readers = ::testing::Types<FileSystemDirectoryReader, platform::PosixDirectoryReader>;
+// Waits for every listing, as a loaded machine may take longer than the
+// window would wait.
+struct PatientPosixDirectories : ui::PosixDirectories {
+  PatientPosixDirectories() : PosixDirectories(std::chrono::seconds(30)) {}
+};
+
+using Readers = ::testing::Types<FileSystemDirectoryReader, PatientPosixDirectories>;
 TYPED_TEST_SUITE(DirectoryReaderTest, Readers);
 
 TYPED_TEST(DirectoryReaderTest, SortsEntriesIntoFilesAndSubdirectoriesFollowingLinks) {
@@ -80,7 +86,7 @@ TEST(PosixDirectoryReader, ReadAheadServesOnlyTheNextReadOfItsPath) {
   TempDir one, two;
   one.Write("a");
   two.Write("b");
-  platform::PosixDirectoryReader reader;
+  PatientPosixDirectories reader;
   reader.ReadAhead(one.path());
   EXPECT_EQ(reader.ReadEntries(one.path()).files, Names{"a"});
   one.Write("c");

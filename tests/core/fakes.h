@@ -13,6 +13,7 @@
 #include "browser/core/browser.h"
 #include "browser/core/directory_reader.h"
 #include "browser/core/services.h"
+#include "browser/core/text_previews.h"
 #include "browser/defs/definitions_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -89,6 +90,33 @@ struct FakeDirectories : DirectoryReader {
   }
 };
 
+// The previews of the real files, read at once, except those held: their
+// reads stay unfinished until released. A release of the read started last
+// brings its text as a late arrival would, and wakes the ticks.
+struct FakePreviews : TextPreviewReader {
+  FileTextPreviews real;
+  std::set<std::string> held;
+  std::string unfinished;  // the read started last, while held
+  std::optional<LinedText> arrived;
+  std::function<void()> wake;
+
+  std::optional<LinedText> Read(const std::string& path) override {
+    arrived.reset();
+    unfinished = held.contains(path) ? path : "";
+    if (!unfinished.empty()) return std::nullopt;
+    return real.Read(path);
+  }
+  std::optional<LinedText> TakeLate() override { return std::exchange(arrived, std::nullopt); }
+  void WakeOnArrival(std::function<void()> line) override { wake = std::move(line); }
+  void Release(const std::string& path) {
+    held.erase(path);
+    if (path != unfinished) return;
+    unfinished.clear();
+    arrived = real.Read(path);
+    if (wake) wake();
+  }
+};
+
 inline const UserExtensions kExtensions = {"LZH", "AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG"};
 
 // A program directory holding Quorva.dat, a browsed directory "files", and a
@@ -118,8 +146,8 @@ class BrowserFixture {
   }
   Browser& Start(const std::string& programDirectory) {
     browser = std::make_unique<Browser>(Services{placer, images, opener, help, drives, directories,
-                                                 programDirectory, root / "config/quorva-explorer",
-                                                 prefixes});
+                                                 previews, programDirectory,
+                                                 root / "config/quorva-explorer"});
     browser->StartUp();
     return *browser;
   }
@@ -141,7 +169,7 @@ class BrowserFixture {
   FakeHelp help;
   FakeDrives drives;
   FakeDirectories directories;
-  PrefixReader* prefixes = nullptr;
+  FakePreviews previews;
   std::unique_ptr<Browser> browser;
 };
 

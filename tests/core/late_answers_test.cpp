@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
-#include <future>
 #include <mutex>
 
-#include "browser/text/text_file.h"
-#include "platform/files/posix_directory_reader.h"
+#include "browser/ui/posix_directories.h"
 #include "tests/core/fakes.h"
 
 namespace quorva {
@@ -15,34 +13,8 @@ namespace {
 
 using testing::BrowserFixture;
 
-// Reads the real files, but a file named held answers only once released.
-class HeldPrefixes : public PrefixReader {
- public:
-  std::string ReadPrefix(const std::string& path, std::size_t limit) override {
-    std::unique_lock lock(mutex_);
-    released_.wait(lock, [&] { return !held_.contains(path); });
-    lock.unlock();
-    return ReadFilePrefix(path, limit);
-  }
-  void Hold(const std::string& path) {
-    std::lock_guard lock(mutex_);
-    held_.insert(path);
-  }
-  void Release(const std::string& path) {
-    {
-      std::lock_guard lock(mutex_);
-      held_.erase(path);
-    }
-    released_.notify_all();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable released_;
-  std::set<std::string> held_;
-};
-
-// Counts the wakes from workers; Next() waits for one not yet seen.
+// Counts the wakes from workers; Next() waits for one not yet seen, for a
+// few seconds at most.
 class Wakes {
  public:
   std::function<void()> Line() {
@@ -52,10 +24,12 @@ class Wakes {
       woken_.notify_all();
     };
   }
-  void Next() {
+  bool Next() {
     std::unique_lock lock(mutex_);
-    woken_.wait(lock, [&] { return count_ > taken_; });
+    if (!woken_.wait_for(lock, std::chrono::seconds(20), [&] { return count_ > taken_; }))
+      return false;
     taken_ = count_;
+    return true;
   }
 
  private:
@@ -71,16 +45,11 @@ class LateTextTest : public ::testing::Test {
     f.root.Write("files/a.txt", "first");
     f.root.Write("files/b.txt", "second");
     f.root.Write("files/c.txt", "third");
-    f.prefixes = &prefixes;
     f.Start();
-    f.browser->WakeOnArrival(wakes.Line());
+    f.previews.WakeOnArrival([this] { ++wakes; });
     f.browser->TogglePreview(true);
     f.Ticks(2);
     ASSERT_EQ(Shown(), "first");
-  }
-  void TearDown() override {
-    for (const char* name : {"a.txt", "b.txt", "c.txt"}) prefixes.Release(f.files + "/" + name);
-    f.browser->WakeOnArrival(nullptr);
   }
   std::string Shown() const { return f.model().text1.str(); }
   void Choose(int row) {
@@ -89,33 +58,36 @@ class LateTextTest : public ::testing::Test {
   }
 
   BrowserFixture f;
-  HeldPrefixes prefixes;
-  Wakes wakes;
+  int wakes = 0;
 };
 
-TEST_F(LateTextTest, ATextThatAnswersLateKeepsTheShownOneUntilItComes) {
-  prefixes.Hold(f.files + "/b.txt");
+// Never the text of the file before beside the new file's name.
+TEST_F(LateTextTest, ATextStillBeingReadShowsEmptyUntilItComes) {
+  f.previews.held.insert(f.files + "/b.txt");
   Choose(1);
-  EXPECT_EQ(Shown(), "first");
+  EXPECT_EQ(Shown(), "");
   EXPECT_TRUE(f.model().text1Visible);
   f.Ticks(2);
-  EXPECT_TRUE(f.browser->Quiescent()) << "the ticks rest until the worker wakes them";
+  EXPECT_TRUE(f.browser->Quiescent()) << "the ticks rest until the arrival wakes them";
 
-  prefixes.Release(f.files + "/b.txt");
-  wakes.Next();
+  f.previews.Release(f.files + "/b.txt");
+  EXPECT_EQ(wakes, 1);
   f.Ticks(1);
   EXPECT_EQ(Shown(), "second");
 }
 
 TEST_F(LateTextTest, ALateTextIsDroppedOnceAnotherFileWasChosen) {
-  prefixes.Hold(f.files + "/b.txt");
-  Choose(1);
-  Choose(2);
-  EXPECT_EQ(Shown(), "third");
-
-  prefixes.Release(f.files + "/b.txt");
-  f.Ticks(1);
-  EXPECT_EQ(Shown(), "third");
+  f.root.Write("files/d.bmp");
+  f.browser->DirectoryContentsChanged();
+  for (int row : {2, 3}) {
+    SCOPED_TRACE(row == 2 ? "another text" : "a picture");
+    f.previews.held.insert(f.files + "/b.txt");
+    Choose(1);
+    Choose(row);
+    f.previews.Release(f.files + "/b.txt");
+    f.Ticks(1);
+    EXPECT_EQ(Shown(), row == 2 ? "third" : "");
+  }
 }
 
 // The page of a folder whose listing is late stays empty until it comes; a
@@ -154,12 +126,12 @@ TEST(PosixDirectoryReader, AReadThatOutlastsItsBoundWakesWhenItComes) {
   testing::TempDir dir;
   dir.Write("a");
   Wakes wakes;
-  platform::PosixDirectoryReader reader(std::chrono::milliseconds(0));
+  ui::PosixDirectories reader(std::chrono::milliseconds(0));
   reader.WakeOnArrival(wakes.Line());
   DirectoryEntries entries = reader.ReadEntries(dir.path());
   while (reader.StillReading(dir.path())) {
     EXPECT_TRUE(entries.files.empty());
-    wakes.Next();
+    ASSERT_TRUE(wakes.Next()) << "the read came but woke nobody";
   }
   if (entries.files.empty()) entries = reader.ReadEntries(dir.path());  // the one that came
   EXPECT_EQ(entries.files, std::vector<std::string>{"a"});

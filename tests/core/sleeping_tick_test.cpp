@@ -48,7 +48,7 @@ struct Side {
     // Only folders of the test's own: others change while other tests run.
     f.drives.drives = {{folder, "folder"}, {folder + "/sub", "sub"}};
     browser = std::make_unique<Browser>(Services{placer, f.images, f.opener, f.help, f.drives,
-                                                 f.directories, f.root.path(), "", nullptr});
+                                                 f.directories, f.previews, f.root.path(), ""});
     browser->StartUp();
   }
   void Tick() {
