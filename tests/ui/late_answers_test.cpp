@@ -1,13 +1,89 @@
-// A listing that comes after its tick: the ticks rest meanwhile, and its
-// arrival, told from the reader's worker, wakes them.
+// A listing, a text or a picture that comes after its tick: the ticks rest
+// meanwhile, and its arrival, told from a worker, wakes them.
 #include <QCoreApplication>
 #include <QTimer>
+#include <future>
 #include <thread>
 
+#include "browser/text/text_file.h"
+#include "browser/ui/picture_box.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
 namespace {
+
+// Until released, a read or a decode waits on its worker as on a slow disk.
+class Held {
+ public:
+  Held() : released_(release_.get_future().share()) {}
+  ~Held() { Release(); }
+  void Wait() const { released_.wait(); }
+  void Release() {
+    if (!done_.exchange(true)) release_.set_value();
+  }
+
+ private:
+  std::promise<void> release_;
+  std::shared_future<void> released_;
+  std::atomic<bool> done_ = false;
+};
+
+class HeldPrefixes : public PrefixReader {
+ public:
+  explicit HeldPrefixes(std::string path) : path_(std::move(path)) {}
+  std::string ReadPrefix(const std::string& path, std::size_t limit) override {
+    if (path == path_) held.Wait();
+    return ReadFilePrefix(path, limit);
+  }
+  Held held;
+
+ private:
+  const std::string path_;
+};
+
+// Posted events are handled, and no timer runs, until holds or a few
+// seconds have passed.
+bool PostedEventsBring(const std::function<bool()>& holds) {
+  for (int i = 0; i < 2000 && !holds(); ++i) {
+    QCoreApplication::sendPostedEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return holds();
+}
+
+TEST_F(WindowTest, ATextThatComesLateWakesTheRestingTicks) {
+  HeldPrefixes held(dir / "b.txt");
+  prefixes = &held;
+  Open({{"a.txt", "first"}, {"b.txt", "second"}});
+  window->Core().TogglePreview(true);
+  QTimer* timer1 = RestingTimer1();
+  window->Core().RowClick(1);
+  Tick();
+  EXPECT_EQ(Model().text1.str(), "") << "the text of the file before beside the new name";
+  for (int i = 0; i < 5 && timer1->isActive(); ++i) Tick();
+  EXPECT_FALSE(timer1->isActive()) << "the ticks rest while the text is coming";
+
+  held.held.Release();
+  ASSERT_TRUE(PostedEventsBring([&] { return timer1->isActive(); }))
+      << "the text came but the ticks slept on";
+  Tick();
+  EXPECT_EQ(Model().text1.str(), "second");
+}
+
+TEST(PictureBoxTest, APictureThatComesLateIsShownWhenItComes) {
+  Held held;
+  PictureBox box(nullptr, [&held](const std::string&, QSize) {
+    held.Wait();
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+  });
+  box.LoadPicture("/late.bmp");
+  EXPECT_TRUE(box.Picture().isNull());
+  held.Release();
+  EXPECT_TRUE(PostedEventsBring([&] { return !box.Picture().isNull(); }))
+      << "the picture came but was never taken";
+}
 
 TEST_F(WindowTest, AListingThatComesLateWakesTheRestingTicks) {
   dir.MakeDir("slow");

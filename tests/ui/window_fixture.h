@@ -35,8 +35,9 @@ class WindowTest : public ::testing::Test {
     programDir.Write("Quorva.dat",
                      "\"exe\",\"txt\",\"zip\",\"lzh\",\"bmp\",\"jpg\",\"doc\",\"log\"\r\n");
     drives.processDirectory = dir.path();
-    window = std::make_unique<MainWindow>(WindowServices{
-        opener, help, drives, directories, programDir.path(), "", [this] { ++exits; }, mounts});
+    window = std::make_unique<MainWindow>(WindowServices{opener, help, drives, directories,
+                                                         programDir.path(), "", [this] { ++exits; },
+                                                         mounts, prefixes});
     window->StartUp();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -91,6 +92,7 @@ class WindowTest : public ::testing::Test {
   testing::FakeDirectories directories;
   int exits = 0;
   platform::MountWatcher* mounts = nullptr;  // none: the drives stay as the fake lists them
+  PrefixReader* prefixes = nullptr;          // none: the previews read the files
   std::unique_ptr<MainWindow> window;
 };
 
