@@ -96,6 +96,15 @@ void MakeSubdirectories(const std::string& dir, int count) {
   for (int i = 0; i < count; ++i) ::mkdir((dir + "/d" + std::to_string(i)).c_str(), 0755);
 }
 
+double ResidentMiB() {
+  long pages = 0, resident = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return 0;
+  if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(statm);
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 class BigInputsBench {
  public:
   BigInputsBench() {
@@ -163,6 +172,11 @@ class BigInputsBench {
     const auto [leaving, plain] = BestInTurn([&] { return after(kHundred, kScreen); },
                                              [&] { return after(kSmall, kScreen); }, 5);
     Print("text_preview_leave_100m_ratio", leaving / plain);
+    const auto [hundredCpu, screenCpu] =
+        BestInTurn([&] { return CpuElapsed([&] { after(kSmall, kHundred); }); },
+                   [&] { return CpuElapsed([&] { after(kSmall, kScreen); }); }, 5);
+    Print("text_preview_100m_cpu_ms", hundredCpu / 1e6);
+    Print("text_preview_100m_cpu_ratio", hundredCpu / screenCpu);
   }
 
   // From the click to the text drawn: a 100 MB Japanese log in each
@@ -170,7 +184,7 @@ class BigInputsBench {
   void JapaneseLogs() {
     constexpr int kSmall = 0, kFirstLog = 7;
     const int logs = static_cast<int>(std::size(kJapaneseEncodings));
-    double worst = 0;
+    double worst = 0, worstCpu = 0;
     for (int i = 0; i < logs; ++i) {
       const auto after = [&](int row) {
         window_->Core().RowClick(kSmall);
@@ -182,8 +196,30 @@ class BigInputsBench {
                                             [&] { return after(kFirstLog + logs + i); }, 5);
       Print((std::string("text_preview_100m_") + kJapaneseEncodings[i] + "_ms").c_str(), log / 1e6);
       worst = std::max(worst, log / prefix);
+      const auto [logCpu, prefixCpu] =
+          BestInTurn([&] { return CpuElapsed([&] { after(kFirstLog + i); }); },
+                     [&] { return CpuElapsed([&] { after(kFirstLog + logs + i); }); }, 5);
+      worstCpu = std::max(worstCpu, logCpu / prefixCpu);
     }
     Print("text_preview_ja_ratio", worst);
+    Print("text_preview_ja_cpu_ratio", worstCpu);
+  }
+
+  // The memory the process holds over many big previews in turn: it levels
+  // off once the kept buffers are full.
+  void ManyBigPreviews() {
+    constexpr int kBig[] = {1, 3, 7, 8, 9};  // 4 MiB of lines, binary, the Japanese logs
+    const double start = ResidentMiB();
+    double after20 = 0;
+    for (int i = 0; i < 120; ++i) {
+      window_->Core().RowClick(kBig[i % std::size(kBig)]);
+      Shown();
+      if (i + 1 == 20) after20 = ResidentMiB();
+    }
+    const double after120 = ResidentMiB();
+    Print("big_previews_rss_mib", after120);
+    Print("big_previews_rss_growth_after_20_mib", after120 - after20);
+    Print("big_previews_rss_growth_mib", after120 - start);
   }
 
   void LargeDirectory(int count) {
@@ -295,6 +331,7 @@ int main(int argc, char** argv) {
   bench.TextPreviews();
   bench.HundredMegabytes();
   bench.JapaneseLogs();
+  bench.ManyBigPreviews();
   quorva::bench::LongExtension();
   bench.ManySubdirectories(count / 10);
   bench.LargeDirectory(count);

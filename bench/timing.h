@@ -3,6 +3,8 @@
 // sides of a ratio measured in alternate rounds, so a busy moment of the
 // machine does not skew one side.
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,20 @@ double Elapsed(Fn&& fn) {
   auto start = std::chrono::steady_clock::now();
   fn();
   return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Nanoseconds of processor time that one call of fn takes, on every thread
+// of the process: work handed to workers counts too.
+template <typename Fn>
+double CpuElapsed(Fn&& fn) {
+  const auto now = [] {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+  };
+  const double start = now();
+  fn();
+  return now() - start;
 }
 
 // Nanoseconds per call of fn, the best of rounds rounds of calls each.

@@ -1,8 +1,10 @@
 """A small disk whose every answer takes DELAY seconds, standing in for a
 dead network share: run with Debian's python3 (python3-fuse) as
-    slow_disk.py MOUNTPOINT DELAY
-It holds a folder "inside" and a text "note.txt", and stays in the
-foreground until it is unmounted or killed."""
+    slow_disk.py MOUNTPOINT DELAY [reads]
+It holds a folder "inside", a text "note.txt" and texts t01.txt to
+t03.txt, and stays in the foreground until it is unmounted or killed. With
+"reads", only opening and reading a file take DELAY: the disk lists at
+once, as a share whose files are locked."""
 
 import errno
 import stat
@@ -13,15 +15,18 @@ import fuse
 
 fuse.fuse_python_api = (0, 2)
 
-FOLDERS = {"/": ["inside", "note.txt"], "/inside": ["deep.txt"]}
-TEXTS = {"/note.txt": b"slowly\n", "/inside/deep.txt": b"deeper\n"}
+FOLDERS = {"/": ["inside", "note.txt", "t01.txt", "t02.txt", "t03.txt"], "/inside": ["deep.txt"]}
+TEXTS = {"/note.txt": b"slowly\n", "/inside/deep.txt": b"deeper\n",
+         "/t01.txt": b"one\n", "/t02.txt": b"two\n", "/t03.txt": b"three\n"}
 
 
 class SlowDisk(fuse.Fuse):
     delay = 8.0
+    only_reads = False
 
-    def wait(self):
-        time.sleep(self.delay)
+    def wait(self, reading=False):
+        if reading or not self.only_reads:
+            time.sleep(self.delay)
 
     def getattr(self, path):
         self.wait()
@@ -41,11 +46,11 @@ class SlowDisk(fuse.Fuse):
             yield fuse.Direntry(name, type=kind >> 12)
 
     def open(self, path, flags):
-        self.wait()
+        self.wait(reading=True)
         return 0 if path in TEXTS else -errno.ENOENT
 
     def read(self, path, size, offset):
-        self.wait()
+        self.wait(reading=True)
         return TEXTS.get(path, b"")[offset:offset + size]
 
 
@@ -53,6 +58,7 @@ def main():
     mount_point, delay = sys.argv[1], float(sys.argv[2])
     disk = SlowDisk()
     disk.delay = delay
+    disk.only_reads = sys.argv[3:] == ["reads"]
     # A disk in the mount table, as a share's block device or server would
     # make it; nothing cached, so that every call reaches us.
     disk.parse(["slow_disk", mount_point, "-f", "-o",

@@ -3,7 +3,10 @@ network share's would: mounted while it runs, mounted before it starts,
 chosen as the drive, a folder on it entered and left while being read, a
 file on it previewed and the program ended. At every step a click on a file
 row is answered on screen within half a second, and the program ends
-within half a second. The disk needs FUSE (/dev/fuse, root, Debian's
+within half a second. A disk whose reads never answer holds only a few of
+the browser's threads however often its files are clicked, and a text
+still being read shows as an empty box, never as the text of the file
+before. The disk needs FUSE (/dev/fuse, root, Debian's
 python3-fuse); without it the tests are skipped."""
 
 import os
@@ -14,7 +17,7 @@ import unittest
 
 from opener_session import BrowserTestCase, px
 from screen_image import capture, centre, twips_rect
-from xsession import XSession
+from xsession import XSession, program_pid
 
 DEBIAN_PYTHON = "/usr/bin/python3"  # the one python3-fuse installs for
 SLOW_DISK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "slow_disk.py")
@@ -46,11 +49,12 @@ class SlowDiskTest(BrowserTestCase):
         with open("/proc/self/mountinfo", "rb") as table:
             return any(line.split()[4] == self.disk for line in table)
 
-    def mount(self):
-        server = subprocess.Popen([DEBIAN_PYTHON, SLOW_DISK, self.disk, str(DELAY)],
+    def mount(self, delay=DELAY, *mode):
+        server = subprocess.Popen([DEBIAN_PYTHON, SLOW_DISK, self.disk, str(delay), *mode],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(self.unmount, server)
         XSession.wait_for(self.mounted, 10, "the slow disk was not mounted")
+        return server
 
     def unmount(self, server):
         """Lazily, as the browser may still wait on the disk; the calls it
@@ -71,6 +75,19 @@ class SlowDiskTest(BrowserTestCase):
         rect = (px(2400) + 4, y - 5, x + 60, y + 5)
         return capture(self.x, self.browser.window).ink_box(
             rect, lambda p: p not in ((255, 255, 255), NAVY))  # not the row's own colour
+
+    def text_box_shows_text(self):
+        rect = twips_rect(5400, 480, 3315 - 300, 2715 - 300, dy=self.browser.menu)
+        return capture(self.x, self.browser.window).ink_box(
+            (rect[0] + 4, rect[1] + 4, rect[2], rect[3]), lambda p: p != (255, 255, 255))
+
+    def threads(self):
+        with open(f"/proc/{program_pid(self.browser.proc)}/status") as status:
+            return next(int(line.split()[1]) for line in status if line.startswith("Threads:"))
+
+    def preview_on(self):
+        self.x.click(self.browser.window, *centre(twips_rect(5280, 120, 1695, 255,
+                                                             dy=self.browser.menu)))
 
     def assert_clicks_answered(self, step):
         """Clicks another row than last time and waits for its highlight."""
@@ -127,8 +144,7 @@ class SlowDiskTest(BrowserTestCase):
         self.assert_clicks_answered("drive chosen")
         XSession.wait_for(lambda: self.row_shows_a_name(0), 8 * DELAY,
                           "the disk's listing never came")
-        self.x.click(self.browser.window, *centre(twips_rect(5280, 120, 1695, 255,
-                                                             dy=self.browser.menu)))
+        self.preview_on()
         self.row = 2  # note.txt, the first file, is previewed next
         self.x.click(self.browser.window, *self.row_point(0))
         self.assert_clicks_answered("file previewed")
@@ -147,6 +163,36 @@ class SlowDiskTest(BrowserTestCase):
         XSession.wait_for(lambda: self.row_shows_a_name(0), 2,
                           "the folder left to did not show its files")
         self.assert_ends_at_once("ended")
+
+    def test_hundreds_of_clicks_on_files_that_never_answer(self):
+        server = self.mount(3600, "reads")
+        self.start_browser(self.disk)
+        XSession.wait_for(lambda: self.row_shows_a_name(2), 10, "the disk's listing never came")
+        self.preview_on()
+        for i in range(300):
+            self.x.click(self.browser.window, *self.row_point(1 + i % 2))
+        threads = self.threads()
+        print(f"{threads} threads after 300 clicks", file=sys.stderr)
+        self.assertLessEqual(threads, 32, "the stuck reads hold a thread each")
+        self.assert_clicks_answered("after 300 clicks")
+        self.assertIsNone(self.browser.proc.poll(), "the browser ended")
+        self.unmount(server)  # the stuck reads fail, so that the browser can end
+
+    def test_a_text_still_being_read_shows_an_empty_box_until_it_comes(self):
+        self.mount(3, "reads")
+        self.start_browser(self.disk)
+        XSession.wait_for(lambda: self.row_shows_a_name(2), 10, "the disk's listing never came")
+        self.preview_on()
+        self.x.click(self.browser.window, *self.row_point(1))
+        XSession.wait_for(self.text_box_shows_text, 4 * 3, "the first text never came")
+        start = time.monotonic()
+        self.x.click(self.browser.window, *self.row_point(2))
+        XSession.wait_for(lambda: not self.text_box_shows_text(), 3,
+                          "the text of the file before stayed beside the new name")
+        took = time.monotonic() - start
+        print(f"text box empty {took:.2f} s after the click", file=sys.stderr)
+        self.assertLess(took, ANSWER, "the text of the file before stayed too long")
+        XSession.wait_for(self.text_box_shows_text, 4 * 3, "the text that came late was never shown")
 
 
 if __name__ == "__main__":
