@@ -1,6 +1,7 @@
 #include "browser/text/text_decoding.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -68,6 +69,47 @@ bool WriteThreeByteUtf8(Bytes& p, char*& at) {
   return true;
 }
 
+// What a byte of a text that is not all UTF-8 writes as a character of
+// its own, as for PairTable: plain ASCII itself, a byte that starts no
+// sequence the replacement character; 0 for a byte that is something else.
+// A lead byte is also a replacement character unless a continuation byte
+// follows it.
+using AloneTable = std::array<std::uint32_t, 256>;
+constexpr AloneTable kUtf8Alone = [] {
+  AloneTable table{};
+  for (unsigned b = 0; b < 0x80; ++b) table[b] = kPlainAscii[b] ? b | 1u << 24 : 0;
+  for (unsigned b = 0x80; b < 0x100; ++b) table[b] = 0xEF | 0xBF << 8 | 0xBD << 16 | 3u << 24;
+  return table;
+}();
+
+bool IsUtf8Lead(std::uint8_t b) {
+  return b >= 0xC2 && b <= 0xF4;
+}
+
+// The common characters of a text that is not all UTF-8, as a binary file
+// is: plain ASCII, two- and three-byte characters and the replacement
+// character for a byte bad by itself, in one run however they mix. Reads
+// the byte after p, and the two after a lead.
+auto Utf8CommonWriter() {
+  return [](Bytes& p, char*& at) {
+    // Tested without a branch between the two: in a binary file either is
+    // as likely as not.
+    if (IsUtf8Lead(*p) & ((p[1] & 0xC0) == 0x80)) {
+      if (*p >= 0xE0) return WriteThreeByteUtf8(p, at);
+      std::memcpy(at, p, 2);  // a lead below 0xE0 and a continuation are a character
+      at += 2;
+      p += 2;
+      return true;
+    }
+    const std::uint32_t entry = kUtf8Alone[*p];
+    if (entry == 0) return false;
+    std::memcpy(at, &entry, sizeof entry);
+    at += entry >> 24;
+    ++p;
+    return true;
+  };
+}
+
 // Which encoding a step reads, told by the template's argument: GCC's
 // sanitizers make comparing the function pointers no constant expression.
 enum class Reads { kUtf8, kShiftJis, kEucJp };
@@ -83,7 +125,7 @@ template <CodeStep (*Next)(Bytes, Bytes)>
 auto CommonWriter() {
   if constexpr (kReads<Next> == Reads::kShiftJis) return ShiftJisWriter();
   if constexpr (kReads<Next> == Reads::kEucJp) return EucJpWriter();
-  if constexpr (kReads<Next> == Reads::kUtf8) return WriteThreeByteUtf8;
+  if constexpr (kReads<Next> == Reads::kUtf8) return Utf8CommonWriter();
 }
 template <CodeStep (*Next)(Bytes, Bytes)>
 constexpr std::size_t kCommonWidth = kReads<Next> == Reads::kUtf8 ? 3 : 2;
