@@ -233,6 +233,13 @@ class BigInputsBench {
     Print("small_directory_enter_ms", Shown([&] { window_->Core().EnterDirectory(texts_); }) / 1e6);
     Print("small_directory_reread_ms",
           Shown([&] { window_->Core().DirectoryContentsChanged(); }) / 1e6);
+    // The processor time of a start there, on every thread, beside a bare
+    // read of its names.
+    const auto [start, bare] = BestInTurn(
+        [&] { return CpuElapsed([&] { StartShown(large); }); },
+        [&] { return CpuElapsed([&] { FileSystemDirectoryReader().ReadEntries(large); }); }, 3);
+    Print("start_large_directory_cpu_ms", start / 1e6);
+    Print("start_large_directory_cpu_ratio", start / bare);
   }
 
   // Every subdirectory is a line of the directory list.

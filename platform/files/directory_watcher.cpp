@@ -18,9 +18,11 @@
 
 namespace quorva::platform {
 
-// The inotify descriptor and the watches a worker added for the directory
-// asked for last, not yet taken. A worker whose directory is no longer the
-// one asked for removes what it added.
+// The inotify descriptor and the watches workers added: those of the
+// directory asked for last, not yet taken, and those of directories asked
+// for before, to be taken back. A watch of a directory above is the same
+// watch for every directory below it, so these go only once the watches
+// asked for last are known, and only those that these do not hold.
 struct DirectoryWatcher::Adding {
   explicit Adding(int descriptor) : fd(descriptor) {}
   ~Adding() {
@@ -29,7 +31,9 @@ struct DirectoryWatcher::Adding {
   const int fd;
   std::mutex mutex;
   std::uint64_t asked = 0;  // the number of the directory asked for last
+  bool adding = false;      // its watches are still being added
   std::optional<Watches> added;
+  std::vector<int> stale;
   std::condition_variable came;  // watches were added
   std::function<void()> wake;    // from a worker, under the mutex, when watches were added
 };
@@ -55,8 +59,10 @@ bool Relevant(const inotify_event& event, int watch) {
 
 }  // namespace
 
-DirectoryWatcher::DirectoryWatcher(QObject* parent)
+DirectoryWatcher::DirectoryWatcher(QObject* parent,
+                                   std::function<void(const std::string&)> beforeAdding)
     : QObject(parent),
+      beforeAdding_(std::move(beforeAdding)),
       adding_(std::make_shared<Adding>(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))),
       fd_(adding_->fd) {
   if (fd_ < 0) return;
@@ -111,9 +117,14 @@ void DirectoryWatcher::EndHold() {
 
 namespace {
 
+std::vector<int> Descriptors(const DirectoryWatcher::Watches& watches) {
+  std::vector<int> all = watches.above;
+  if (watches.own >= 0) all.push_back(watches.own);
+  return all;
+}
+
 void Remove(int fd, const DirectoryWatcher::Watches& watches) {
-  if (watches.own >= 0) ::inotify_rm_watch(fd, watches.own);
-  for (const int above : watches.above) ::inotify_rm_watch(fd, above);
+  for (const int watch : Descriptors(watches)) ::inotify_rm_watch(fd, watch);
 }
 
 // Nothing tells a directory that one above it moved: each of those is
@@ -133,8 +144,8 @@ DirectoryWatcher::Watches AddWatches(int fd, const std::string& path) {
 
 }  // namespace
 
-// The watches of the directory before, and any that came for it and were
-// not taken, go at once; those still to come go as they come.
+// The watches of the directory before go at once, and any that came late
+// for directories before it once the new ones are known.
 void DirectoryWatcher::WatchPath() {
   Remove(fd_, watches_);
   watches_ = {};
@@ -142,23 +153,26 @@ void DirectoryWatcher::WatchPath() {
   {
     std::lock_guard lock(adding_->mutex);
     asked = ++adding_->asked;
-    if (adding_->added) Remove(fd_, *adding_->added);
-    adding_->added.reset();
+    adding_->adding = true;
+    if (adding_->added) {
+      for (const int watch : Descriptors(*adding_->added)) adding_->stale.push_back(watch);
+      adding_->added.reset();
+    }
   }
-  RunOnWorker(
-      {CallKind::kWatch, path_, typeid(void), nullptr, [adding = adding_, path = path_, asked] {
-         Watches watches = AddWatches(adding->fd, path);
-         {
-           std::lock_guard lock(adding->mutex);
-           if (asked != adding->asked) {
-             Remove(adding->fd, watches);
-             return;
-           }
-           adding->added = std::move(watches);
-           adding->wake();
-         }
-         adding->came.notify_all();
-       }});
+  RunOnWorker({CallKind::kWatch, path_, typeid(void), nullptr,
+               [adding = adding_, path = path_, asked, before = beforeAdding_] {
+                 if (before) before(path);
+                 Watches watches = AddWatches(adding->fd, path);
+                 std::lock_guard lock(adding->mutex);
+                 if (asked == adding->asked) {
+                   adding->adding = false;
+                   adding->added = std::move(watches);
+                 } else {
+                   for (const int watch : Descriptors(watches)) adding->stale.push_back(watch);
+                 }
+                 if (adding->wake) adding->wake();
+                 adding->came.notify_all();
+               }});
   WaitForWatch();
 }
 
@@ -169,12 +183,21 @@ void DirectoryWatcher::WaitForWatch() {
   const bool came =
       adding_->came.wait_for(lock, WaitAllowed(), [&] { return adding_->added.has_value(); });
   WaitEnded(came);
-  if (came) watches_ = *std::exchange(adding_->added, std::nullopt);
+  TakeAdded();
 }
 
 void DirectoryWatcher::TakeWatch() {
   std::lock_guard lock(adding_->mutex);
+  TakeAdded();
+}
+
+// Under the lock of adding_.
+void DirectoryWatcher::TakeAdded() {
   if (adding_->added) watches_ = *std::exchange(adding_->added, std::nullopt);
+  if (adding_->adding) return;
+  const std::vector<int> held = Descriptors(watches_);
+  for (const int watch : std::exchange(adding_->stale, {}))
+    if (std::find(held.begin(), held.end(), watch) == held.end()) ::inotify_rm_watch(fd_, watch);
 }
 
 bool DirectoryWatcher::TakeEvents() {

@@ -11,6 +11,7 @@
 // are taken back at once.
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,10 @@ class DirectoryWatcher : public QObject {
   Q_OBJECT
 
  public:
-  explicit DirectoryWatcher(QObject* parent = nullptr);
+  // beforeAdding runs on the worker before a directory's watches are
+  // added: tests hold an add there, as a slow disk would.
+  explicit DirectoryWatcher(QObject* parent = nullptr,
+                            std::function<void(const std::string&)> beforeAdding = {});
   ~DirectoryWatcher() override;
 
   // Watches this directory instead of the one before; an unwatchable one
@@ -53,11 +57,13 @@ class DirectoryWatcher : public QObject {
   void WatchPath();
   void WaitForWatch();
   void TakeWatch();
+  void TakeAdded();
   void Readable();
   void EndHold();
 
   struct Adding;
 
+  std::function<void(const std::string&)> beforeAdding_;
   std::string path_;
   // Shared with the workers adding watches, which may outlive the watcher:
   // the inotify descriptor closes when the last of them lets go.

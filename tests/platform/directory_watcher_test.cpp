@@ -3,17 +3,115 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <set>
+#include <sstream>
+#include <thread>
 
 #include "tests/support/temp_dir.h"
 
 namespace quorva::platform {
 namespace {
+
+// This process's inotify descriptors, and the inodes (in hex, as the kernel
+// tells them) that their watches watch.
+struct InotifyUse {
+  int descriptors = 0;
+  std::multiset<std::string> inodes;
+};
+
+InotifyUse Inotify() {
+  InotifyUse use;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(fd.path(), error) != "anon_inode:inotify") continue;
+    ++use.descriptors;
+    std::ifstream info("/proc/self/fdinfo/" + fd.path().filename().string());
+    for (std::string line; std::getline(info, line);)
+      if (line.starts_with("inotify"))
+        use.inodes.insert(line.substr(line.find("ino:") + 4,
+                                      line.find(' ', line.find("ino:")) - line.find("ino:") - 4));
+  }
+  return use;
+}
+
+std::string InodeOf(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  std::ostringstream hex;
+  hex << std::hex << info.st_ino;
+  return hex.str();
+}
+
+bool Eventually(const std::function<bool()>& holds) {
+  for (int i = 0; i < 2000 && !holds(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return holds();
+}
+
+// An add of watches held on its worker, as on a slow disk, until released.
+class HeldAdd {
+ public:
+  explicit HeldAdd(std::string path)
+      : path_(std::move(path)), released_(release_.get_future().share()) {}
+  ~HeldAdd() { Release(); }
+  std::function<void(const std::string&)> Hook() {
+    return [path = path_, released = released_](const std::string& adding) {
+      if (adding == path) released.wait();
+    };
+  }
+  void Release() {
+    if (!done_.exchange(true)) release_.set_value();
+  }
+
+ private:
+  const std::string path_;
+  std::promise<void> release_;
+  std::shared_future<void> released_;
+  std::atomic<bool> done_ = false;
+};
+
+// A watch that comes after another directory is watched is taken back as
+// soon as it comes; a directory above both stays watched for the one shown.
+TEST(DirectoryWatcher, AWatchThatComesForADirectoryLeftIsTakenBack) {
+  testing::TempDir left, shown;
+  HeldAdd held(left.path());
+  DirectoryWatcher watcher(nullptr, held.Hook());
+  watcher.Watch(left.path());
+  watcher.Watch(shown.path());
+  const std::multiset<std::string> watchedForShown = Inotify().inodes;
+  ASSERT_EQ(watchedForShown.count(InodeOf(shown.path())), 1u);
+
+  held.Release();
+  ASSERT_TRUE(Eventually([&] { return Inotify().inodes.count(InodeOf(left.path())) == 1; }))
+      << "the late watch never came";
+  QCoreApplication::sendPostedEvents();  // its arrival, told to the window's thread
+  EXPECT_EQ(Inotify().inodes, watchedForShown);
+}
+
+// The descriptor goes with the watcher, but only once no worker can still
+// add a watch to it: a file opened meanwhile could have its number.
+TEST(DirectoryWatcher, ItsDescriptorClosesOnceNoWorkerCanUseIt) {
+  testing::TempDir dir;
+  const int before = Inotify().descriptors;
+  HeldAdd held(dir.path());
+  auto watcher = std::make_unique<DirectoryWatcher>(nullptr, held.Hook());
+  watcher->Watch(dir.path());
+  watcher.reset();
+  EXPECT_EQ(Inotify().descriptors, before + 1) << "closed under a worker that still adds to it";
+  held.Release();
+  EXPECT_TRUE(Eventually([&] { return Inotify().descriptors == before; }))
+      << "the descriptor stays open for good";
+}
 
 // inotify queues an event before the call that caused it returns, so the
 // watcher's queue can be read right after each change.
