@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/held.h"
 #include "tests/support/temp_dir.h"
 
 namespace quorva::platform {
@@ -58,38 +59,24 @@ bool Eventually(const std::function<bool()>& holds) {
   return holds();
 }
 
-// An add of watches held on its worker, as on a slow disk, until released.
-class HeldAdd {
- public:
-  explicit HeldAdd(std::string path)
-      : path_(std::move(path)), released_(release_.get_future().share()) {}
-  ~HeldAdd() { Release(); }
-  std::function<void(const std::string&)> Hook() {
-    return [path = path_, released = released_](const std::string& adding) {
-      if (adding == path) released.wait();
-    };
-  }
-  void Release() {
-    if (!done_.exchange(true)) release_.set_value();
-  }
-
- private:
-  const std::string path_;
-  std::promise<void> release_;
-  std::shared_future<void> released_;
-  std::atomic<bool> done_ = false;
-};
+// Holds the add of path's watches on its worker, as a slow disk would.
+std::function<void(const std::string&)> HoldingAddOf(const std::string& path,
+                                                     const testing::Held& held) {
+  return [path, wait = held.Waiter()](const std::string& adding) {
+    if (adding == path) wait();
+  };
+}
 
 // A watch that comes after another directory is watched is taken back as
 // soon as it comes; a directory above both stays watched for the one shown.
 TEST(DirectoryWatcher, AWatchThatComesForADirectoryLeftIsTakenBack) {
   testing::TempDir left, shown;
-  HeldAdd held(left.path());
-  DirectoryWatcher watcher(nullptr, held.Hook());
+  testing::Held held;
+  DirectoryWatcher watcher(nullptr, HoldingAddOf(left.path(), held));
   watcher.Watch(left.path());
-  watcher.Watch(shown.path());
+  watcher.Watch(shown.path());  // not waited for: the action's wait went to the first
+  ASSERT_TRUE(Eventually([&] { return Inotify().inodes.count(InodeOf(shown.path())) == 1; }));
   const std::multiset<std::string> watchedForShown = Inotify().inodes;
-  ASSERT_EQ(watchedForShown.count(InodeOf(shown.path())), 1u);
 
   held.Release();
   ASSERT_TRUE(Eventually([&] { return Inotify().inodes.count(InodeOf(left.path())) == 1; }))
@@ -103,8 +90,8 @@ TEST(DirectoryWatcher, AWatchThatComesForADirectoryLeftIsTakenBack) {
 TEST(DirectoryWatcher, ItsDescriptorClosesOnceNoWorkerCanUseIt) {
   testing::TempDir dir;
   const int before = Inotify().descriptors;
-  HeldAdd held(dir.path());
-  auto watcher = std::make_unique<DirectoryWatcher>(nullptr, held.Hook());
+  testing::Held held;
+  auto watcher = std::make_unique<DirectoryWatcher>(nullptr, HoldingAddOf(dir.path(), held));
   watcher->Watch(dir.path());
   watcher.reset();
   EXPECT_EQ(Inotify().descriptors, before + 1) << "closed under a worker that still adds to it";

@@ -19,29 +19,12 @@
 #include <vector>
 
 #include "platform/workers/late_call.h"
+#include "tests/support/held.h"
 
 namespace quorva::platform {
 namespace {
 
 using std::chrono::seconds;
-
-// Calls that stay in the kernel until released, as on a dead disk.
-class Stuck {
- public:
-  Stuck() : released_(release_.get_future().share()) {}
-  ~Stuck() { Release(); }
-  std::function<void()> Call() {
-    return [released = released_] { released.wait(); };
-  }
-  void Release() {
-    if (!done_.exchange(true)) release_.set_value();
-  }
-
- private:
-  std::promise<void> release_;
-  std::shared_future<void> released_;
-  std::atomic<bool> done_ = false;
-};
 
 void RunAt(const std::string& target, CallKind kind, std::function<void()> run) {
   RunOnWorker({kind, target, typeid(void), nullptr, std::move(run)});
@@ -65,12 +48,12 @@ class WorkersTest : public ::testing::Test {
 // one disk may have; the newest call of each kind still runs once the disk
 // answers, the ones it replaced never; another disk is served meanwhile.
 TEST_F(WorkersTest, ADeadDiskHoldsAFewThreadsAndTheNewestCallRunsWhenItAnswers) {
-  Stuck disk;
+  testing::Held disk;
   const std::size_t before = WorkerThreads();
   std::atomic<int> replacedRan = 0;
   std::atomic<bool> newestRan = false;
   for (int i = 0; i < 300; ++i) {
-    RunAt("/dead/t" + std::to_string(i), CallKind::kTextRead, [&, stuck = disk.Call(), i] {
+    RunAt("/dead/t" + std::to_string(i), CallKind::kTextRead, [&, stuck = disk.Waiter(), i] {
       stuck();
       if (i >= static_cast<int>(kThreadsADisk)) ++replacedRan;
     });
@@ -93,9 +76,9 @@ TEST_F(WorkersTest, ADeadDiskHoldsAFewThreadsAndTheNewestCallRunsWhenItAnswers) 
 // A call known to be late is joined by the same call asked again: one
 // thread, one answer for both. One not yet waited for is asked anew.
 TEST_F(WorkersTest, ALateCallIsJoinedByTheSameCallAskedAgain) {
-  Stuck disk;
+  testing::Held disk;
   std::atomic<int> runs = 0;
-  const auto read = [&, stuck = disk.Call()] {
+  const auto read = [&, stuck = disk.Waiter()] {
     ++runs;
     stuck();
     return std::string("text");
@@ -120,9 +103,9 @@ TEST_F(WorkersTest, ALateCallIsJoinedByTheSameCallAskedAgain) {
 // hand out calls at once: a wake given to no call, or a call left with no
 // wake, leaves one never run.
 TEST_F(WorkersTest, TheLastCallOfEachKindRunsWhileOthersAreStuck) {
-  Stuck disk;
+  testing::Held disk;
   for (int i = 0; i < 3; ++i)
-    RunAt("/live/stuck" + std::to_string(i), CallKind::kListing, disk.Call());
+    RunAt("/live/stuck" + std::to_string(i), CallKind::kListing, disk.Waiter());
   constexpr CallKind kKinds[] = {CallKind::kTextRead, CallKind::kPictureLoad, CallKind::kWatch,
                                  CallKind::kMove};
   for (int round = 0; round < 20; ++round) {

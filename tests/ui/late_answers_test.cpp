@@ -7,26 +7,11 @@
 
 #include "browser/text/text_file.h"
 #include "browser/ui/picture_box.h"
+#include "tests/support/held.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorva::ui {
 namespace {
-
-// Until released, a read or a decode waits on its worker as on a slow disk.
-class Held {
- public:
-  Held() : released_(release_.get_future().share()) {}
-  ~Held() { Release(); }
-  void Wait() const { released_.wait(); }
-  void Release() {
-    if (!done_.exchange(true)) release_.set_value();
-  }
-
- private:
-  std::promise<void> release_;
-  std::shared_future<void> released_;
-  std::atomic<bool> done_ = false;
-};
 
 class HeldPrefixes : public PrefixReader {
  public:
@@ -35,7 +20,7 @@ class HeldPrefixes : public PrefixReader {
     if (path == path_) held.Wait();
     return ReadFilePrefix(path, limit);
   }
-  Held held;
+  testing::Held held;
 
  private:
   const std::string path_;
@@ -71,7 +56,7 @@ TEST_F(WindowTest, ATextThatComesLateWakesTheRestingTicks) {
 }
 
 TEST(PictureBoxTest, APictureThatComesLateIsShownWhenItComes) {
-  Held held;
+  testing::Held held;
   PictureBox box(nullptr, [&held](const std::string&, QSize) {
     held.Wait();
     QImage image(2, 2, QImage::Format_RGB32);
