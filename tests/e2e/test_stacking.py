@@ -110,7 +110,8 @@ class StackingTest(unittest.TestCase):
     def test_the_menu_item_brings_a_minimised_version_dialog_back_in_front(self):
         dialog = self.open_version_dialog()
         self.x.run(["xdotool", "windowminimize", "--sync", str(dialog)], check=True)
-        self.assertIn("_NET_WM_STATE_HIDDEN", self.x.net_wm_state(dialog))
+        self.x.wait_for(lambda: "_NET_WM_STATE_HIDDEN" in self.x.net_wm_state(dialog), 5,
+                        "the dialog was not minimised")
         self.x.run(["xdotool", "windowactivate", "--sync", str(self.b.main)], check=True)
         self.assertEqual(self.open_version_dialog(), dialog)
         self.x.wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in self.x.net_wm_state(dialog)
