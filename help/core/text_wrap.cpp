@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace quorva::help {
@@ -27,6 +28,20 @@ bool IsDrawnOver(const std::vector<DrawnOver>& over, int line, double left, doub
   return std::any_of(over.begin(), over.end(), [&](const DrawnOver& d) {
     return d.line == line && d.left < right && d.right > left;
   });
+}
+
+// Where the line breaks when the blank at `at`, of the run from
+// `blankStart`, passes the end of the line: the first item of the next line,
+// or nothing for a line filler, which ends the line there.
+std::optional<std::size_t> BreakInBlanks(const std::vector<WrapItem>& items, double width,
+                                         const std::vector<DrawnOver>& over, int line,
+                                         std::size_t lineStart, std::size_t blankStart,
+                                         std::size_t at) {
+  const double run = RunWidth(items, blankStart);
+  if (blankStart > lineStart && run <= width && IsDrawnOver(over, line + 1, 0, run))
+    return blankStart;
+  if (IsDrawnOver(over, line + 1, 0, RunWidth(items, at))) return at;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -55,19 +70,14 @@ std::vector<WrapPlace> WrapText(const std::vector<WrapItem>& items, double width
     if (item.blank && (i == 0 || !items[i - 1].blank)) blankStart = i;
     if (!atLineEnd && i > lineStart && x + item.advance > width) {
       // A run that began on the full line moves down whole.
-      std::size_t from = continuesRun && runStart > lineStart ? runStart : i;
-      if (item.blank && blanks == BlankRuns::EndTheirLine) {
-        const double run = RunWidth(items, blankStart);
-        from = i;
-        if (blankStart > lineStart && run <= width && IsDrawnOver(over, line + 1, 0, run))
-          from = blankStart;
-        else if (!IsDrawnOver(over, line + 1, 0, RunWidth(items, i)))
-          atLineEnd = true;
-      }
-      if (!atLineEnd) {
+      std::optional<std::size_t> from = continuesRun && runStart > lineStart ? runStart : i;
+      if (item.blank && blanks == BlankRuns::EndTheirLine)
+        from = BreakInBlanks(items, width, over, line, lineStart, blankStart, i);
+      atLineEnd = !from;
+      if (from) {
         ++line;
         x = 0;
-        lineStart = from;
+        lineStart = *from;
         for (std::size_t j = lineStart; j < i; ++j) {
           placed[j] = {line, x};
           x += items[j].advance;
