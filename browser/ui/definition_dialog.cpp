@@ -57,7 +57,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 }
 }  // namespace
 
-void DefinitionDialog::Open(Browser& browser, QPointer<DefinitionDialog>& open) {
+void DefinitionDialog::Open(Browser& browser, QWidget* owner, QPointer<DefinitionDialog>& open) {
   browser.SuspendStacking();
   if (!open || !open->isVisible()) {
     UserExtensions texts;
@@ -67,13 +67,13 @@ void DefinitionDialog::Open(Browser& browser, QPointer<DefinitionDialog>& open) 
       platform::EndWithError(error.what());
       return;
     }
-    open = new DefinitionDialog(browser);
+    open = new DefinitionDialog(browser, owner);
     open->Load(texts);
   }
   platform::BringToFront(open);
 }
 
-DefinitionDialog::DefinitionDialog(Browser& browser)
+DefinitionDialog::DefinitionDialog(Browser& browser, QWidget* owner)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::WindowStaysOnTopHint),
@@ -84,7 +84,7 @@ DefinitionDialog::DefinitionDialog(Browser& browser)
   setTabOrder(command1_, text_[1]);
   for (int k = 1; k < 7; ++k) setTabOrder(text_[k], text_[k + 1]);
   setTabOrder(text_[7], command2_);
-  platform::SetUpDialog(this, {u"Teigi_Gamen", u"定義画面", 6390, 4170, 2610, 3000});
+  platform::SetUpDialog(this, {u"Teigi_Gamen", u"定義画面", 6390, 4170, 2610, 3000}, owner);
 }
 
 std::array<QLabel*, 8> DefinitionDialog::BuildLabels() {

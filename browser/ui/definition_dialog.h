@@ -21,14 +21,14 @@ class DefinitionDialog final : public QWidget {
   // OpenDefinitionDialog: suspends the main window's stacking, then shows
   // the open dialog again, keeping what was typed, or makes one from
   // Quorva.dat. A file that cannot be read ends the browser.
-  static void Open(Browser& browser, QPointer<DefinitionDialog>& open);
+  static void Open(Browser& browser, QWidget* owner, QPointer<DefinitionDialog>& open);
 
   ExtensionBox* TextBox(int k) const { return text_[k - 1]; }  // Text1..Text8
   QPushButton* OkButton() const { return command1_; }
   QPushButton* CancelButton() const { return command2_; }
 
  private:
-  explicit DefinitionDialog(Browser& browser);
+  DefinitionDialog(Browser& browser, QWidget* owner);
   std::array<QLabel*, 8> BuildLabels();  // the captions of Text1..Text8
   void BuildTextBoxes(const std::array<QLabel*, 8>& captions);
   void BuildButtons();

@@ -96,12 +96,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::OpenDefinitionDialog() {
-  DefinitionDialog::Open(*browser_, definitionDialog_);
+  DefinitionDialog::Open(*browser_, this, definitionDialog_);
   WakeWhenClosed(definitionDialog_);
 }
 
 void MainWindow::OpenVersionDialog() {
-  VersionDialog::Open(*browser_, versionDialog_);
+  VersionDialog::Open(*browser_, this, versionDialog_);
   WakeWhenClosed(versionDialog_);
 }
 

@@ -28,19 +28,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 
 }  // namespace
 
-void VersionDialog::Open(Browser& browser, QPointer<VersionDialog>& open) {
+void VersionDialog::Open(Browser& browser, QWidget* owner, QPointer<VersionDialog>& open) {
   browser.OpenVersionDialog();
-  if (!open || !open->isVisible()) open = new VersionDialog(browser);
+  if (!open || !open->isVisible()) open = new VersionDialog(browser, owner);
   platform::BringToFront(open);
 }
 
-VersionDialog::VersionDialog(Browser& browser)
+VersionDialog::VersionDialog(Browser& browser, QWidget* owner)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       browser_(browser) {
   BuildControls();
-  platform::SetUpDialog(this, {u"Form1", u"ﾊﾞｰｼﾞｮﾝの情報", 3645, 1950, 3930, 3375});
+  platform::SetUpDialog(this, {u"Form1", u"ﾊﾞｰｼﾞｮﾝの情報", 3645, 1950, 3930, 3375}, owner);
 }
 
 void VersionDialog::BuildControls() {

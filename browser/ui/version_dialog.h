@@ -15,12 +15,12 @@ class VersionDialog final : public QWidget {
  public:
   // OpenVersionDialog: suspends the main window's stacking, then brings the
   // open dialog to the front or makes one.
-  static void Open(Browser& browser, QPointer<VersionDialog>& open);
+  static void Open(Browser& browser, QWidget* owner, QPointer<VersionDialog>& open);
 
   QPushButton* OkButton() const { return command1_; }
 
  private:
-  explicit VersionDialog(Browser& browser);
+  VersionDialog(Browser& browser, QWidget* owner);
   void BuildControls();
 
   Browser& browser_;

@@ -2,8 +2,8 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <cmath>
 
-#include "help/core/text_wrap.h"
 
 namespace quorva::help {
 
@@ -26,15 +26,17 @@ bool IsLatin(const QString& c) {
 
 WrapItem Item(const QString& c, const QString& previous, const QFontMetricsF& metrics,
               double blank) {
-  if (c == u"\n") return {0, false, true};
+  if (c == u"\n") return {0, false, true, false};
   const bool joins =
       (c.size() == 1 && NeverBeginsLine(c[0].unicode())) || (IsLatin(c) && IsLatin(previous));
-  return {c == u" " ? blank : metrics.horizontalAdvance(c), joins, false};
+  const bool isBlank = c == u" ";
+  return {isBlank ? blank : metrics.horizontalAdvance(c), joins, false, isBlank};
 }
 
 }  // namespace
 
-LabelLayout LayOutLabel(const QString& text, const QFont& font, double width) {
+LabelLayout LayOutLabel(const QString& text, const QFont& font, double width,
+                        BlankRuns blanks, const std::vector<DrawnOver>& over) {
   const QFontMetricsF metrics(font);
   const double em = QFontInfo(font).pixelSize();
   // A half-width blank is a third of an em: the gaps of the pages are
@@ -46,7 +48,7 @@ LabelLayout LayOutLabel(const QString& text, const QFont& font, double width) {
   for (std::size_t i = 0; i < chars.size(); ++i) {
     items.push_back(Item(chars[i], i > 0 ? chars[i - 1] : QString(), metrics, blank));
   }
-  const std::vector<WrapPlace> places = WrapText(items, width);
+  const std::vector<WrapPlace> places = WrapText(items, width, blanks, over);
   LabelLayout layout{{}, em, metrics.ascent()};
   layout.chars.reserve(chars.size());
   for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -54,6 +56,17 @@ LabelLayout LayOutLabel(const QString& text, const QFont& font, double width) {
     layout.chars.push_back({chars[i], places[i].line, places[i].x, items[i].advance, blankOrBreak});
   }
   return layout;
+}
+
+std::vector<DrawnOver> DrawnOn(const LabelLayout& layer, QPointF offset, double linePitch) {
+  std::vector<DrawnOver> drawn;
+  for (const PlacedChar& c : layer.chars) {
+    if (c.blank) continue;
+    const double middle = offset.y() + (c.line + 0.5) * layer.linePitch;
+    drawn.push_back({int(std::floor(middle / linePitch)), offset.x() + c.x,
+                     offset.x() + c.x + c.advance});
+  }
+  return drawn;
 }
 
 }  // namespace quorva::help

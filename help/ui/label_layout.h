@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+#include "help/core/text_wrap.h"
+
 namespace quorva::help {
 
 struct PlacedChar {
@@ -27,6 +29,13 @@ struct LabelLayout {
   QPointF Baseline(const PlacedChar& c) const { return {c.x, c.line * linePitch + ascent}; }
 };
 
-LabelLayout LayOutLabel(const QString& text, const QFont& font, double width);
+// `over`: what the labels laid over this one draw, on its lines.
+LabelLayout LayOutLabel(const QString& text, const QFont& font, double width,
+                        BlankRuns blanks = BlankRuns::EndTheirLine,
+                        const std::vector<DrawnOver>& over = {});
+
+// The characters a layer draws, on the lines of the label under it: `offset`
+// is the layer's place in that label, `linePitch` the label's.
+std::vector<DrawnOver> DrawnOn(const LabelLayout& layer, QPointF offset, double linePitch);
 
 }  // namespace quorva::help

@@ -1,6 +1,7 @@
 #include "help/ui/text_label.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -44,13 +45,27 @@ void TextLabel::SetBackground(const QColor& colour) {
 
 void TextLabel::SetKind(Kind kind) {
   kind_ = kind;
+  layout_.reset();
   // Only the keyboard moves the focus to a link: a click follows it and
   // leaves the focus where it was, so a mouse user sees no focus frame.
   setFocusPolicy(kind == Kind::Link ? Qt::TabFocus : Qt::NoFocus);
 }
 
 const LabelLayout& TextLabel::Layout() const {
-  if (!layout_) layout_ = LayOutLabel(text_, font(), width());
+  // Where the layers draw decides which runs of blanks are gaps; a layer's
+  // own blanks stand for the characters of the text under it.
+  std::vector<DrawnOver> over;
+  for (const TextLabel* layer : layers_) {
+    if (layer->GetKind() != Kind::Layer) continue;
+    const LabelLayout& drawn = layer->Layout();
+    const double pitch = QFontInfo(font()).pixelSize();
+    for (const DrawnOver& d : DrawnOn(drawn, layer->pos() - pos(), pitch)) over.push_back(d);
+  }
+  if (!layout_ || layoutOver_ != over) {
+    const BlankRuns blanks = kind_ == Kind::Layer ? BlankRuns::Flow : BlankRuns::EndTheirLine;
+    layout_ = LayOutLabel(text_, font(), width(), blanks, over);
+    layoutOver_ = std::move(over);
+  }
   return *layout_;
 }
 

@@ -56,6 +56,7 @@ class TextLabel : public QWidget {
   Kind kind_ = Kind::Text;
   std::vector<const TextLabel*> layers_;
   mutable std::optional<LabelLayout> layout_;  // made again when the text changes
+  mutable std::vector<DrawnOver> layoutOver_;  // or what its layers draw
 };
 
 }  // namespace quorva::help

@@ -1,7 +1,8 @@
 #pragma once
 // What the browser's small dialogs share: a fixed-size window of their own
-// with the program's icon and no task-bar entry, discarded when closed, and
-// told to a screen reader as a dialog.
+// with the program's icon and no task-bar entry, discarded when closed, told
+// to the window manager as a dialog of the main window and to a screen reader
+// as a dialog.
 
 #include <QColor>
 #include <QPalette>
@@ -18,8 +19,9 @@ struct DialogFrame {
   int left, top;      // first position on the screen, twips
 };
 
-// Call at the end of the dialog's construction, before it is shown.
-void SetUpDialog(QWidget* dialog, const DialogFrame& frame);
+// Call at the end of the dialog's construction, before it is shown. The
+// dialog belongs to `owner`, the main window.
+void SetUpDialog(QWidget* dialog, const DialogFrame& frame, QWidget* owner);
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 

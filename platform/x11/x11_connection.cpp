@@ -1,6 +1,7 @@
 #include "platform/x11/x11_connection.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -58,6 +59,29 @@ void SendNetWmState(const X11Display& display, xcb_window_t window, xcb_atom_t s
   xcb_send_event(display.connection, 0, display.root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&event));
+  xcb_flush(display.connection);
+}
+
+void RaiseWithoutActivating(const X11Display& display, xcb_window_t window) {
+  const xcb_atom_t restack = InternAtom(display.connection, "_NET_RESTACK_WINDOW");
+  const auto supported = ReadList(display.connection, display.root,
+                                  InternAtom(display.connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  if (std::find(supported.begin(), supported.end(), restack) == supported.end()) {
+    const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(display.connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+  } else {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = restack;
+    event.data.data32[0] = 2;  // from a pager
+    event.data.data32[1] = XCB_WINDOW_NONE;  // above every window
+    event.data.data32[2] = XCB_STACK_MODE_ABOVE;
+    xcb_send_event(display.connection, 0, display.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+  }
   xcb_flush(display.connection);
 }
 

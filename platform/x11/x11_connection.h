@@ -28,6 +28,13 @@ std::vector<std::uint32_t> ReadList(xcb_connection_t* connection, xcb_window_t w
 // Asks the window manager to add or remove one state of a managed window.
 void SendNetWmState(const X11Display& display, xcb_window_t window, xcb_atom_t state, bool add);
 
+// Raises a managed window over all others of its layer, without activating
+// it. It is asked as a pager asks (_NET_RESTACK_WINDOW, source indication 2):
+// window managers that refuse an application's raise over the active
+// program's window grant that request. Where the window manager does not
+// take it, the window is restacked directly.
+void RaiseWithoutActivating(const X11Display& display, xcb_window_t window);
+
 // Makes sure the root window reports its property changes to us as well as
 // to the events Qt already asked for.
 void WatchRootProperties(const X11Display& display);

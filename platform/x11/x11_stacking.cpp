@@ -30,11 +30,13 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   xcb_atom_t above = XCB_ATOM_NONE;
   xcb_atom_t fullscreen = XCB_ATOM_NONE;
   xcb_atom_t demandsAttention = XCB_ATOM_NONE;
+  xcb_atom_t hidden = XCB_ATOM_NONE;
   xcb_atom_t stackingList = XCB_ATOM_NONE;
 
   xcb_window_t watched = XCB_WINDOW_NONE;  // the X window the fields below describe
   bool stateKnown = false;
   bool isAbove = false;
+  bool isMinimised = false;
   std::optional<bool> asked;  // a state requested and not yet answered
   bool stackingChanged = true;
   std::vector<std::uint32_t> lastStacking;  // the root's list, bottom to top, as last read
@@ -52,6 +54,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     above = InternAtom(x11->connection, "_NET_WM_STATE_ABOVE");
     fullscreen = InternAtom(x11->connection, "_NET_WM_STATE_FULLSCREEN");
     demandsAttention = InternAtom(x11->connection, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    hidden = InternAtom(x11->connection, "_NET_WM_STATE_HIDDEN");
     stackingList = InternAtom(x11->connection, "_NET_CLIENT_LIST_STACKING");
     WatchRootProperties(*x11);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -108,6 +111,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     if (!stateKnown) {
       const auto states = ReadList(x11->connection, id, wmState, XCB_ATOM_ATOM);
       isAbove = std::find(states.begin(), states.end(), above) != states.end();
+      isMinimised = std::find(states.begin(), states.end(), hidden) != states.end();
       stateKnown = true;
       if (liftUnanswered &&
           std::find(states.begin(), states.end(), demandsAttention) != states.end())
@@ -130,10 +134,11 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
   }
 
   // Raises the window, without activating it, when another window came
-  // over it since the last look at the stacking order.
+  // over it since the last look at the stacking order. A minimised window is
+  // left alone: a window manager may bring back a window that is raised.
   void LiftIfCovered() {
     const xcb_window_t id = Target();
-    if (id == XCB_WINDOW_NONE) return;
+    if (id == XCB_WINDOW_NONE || isMinimised) return;
     if (stackingChanged) {
       stackingChanged = false;
       auto stacking = ReadList(x11->connection, x11->root, stackingList, XCB_ATOM_WINDOW);
@@ -148,9 +153,7 @@ struct X11Stacking::Impl final : QAbstractNativeEventFilter {
     if (!covered) return;
     const auto now = Clock::now();
     if (now - lastLift < kLiftInterval) return;  // raised on a later tick
-    const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(x11->connection, id, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
-    xcb_flush(x11->connection);
+    RaiseWithoutActivating(*x11, id);
     lastLift = now;
     covered = false;
     liftUnanswered = true;
@@ -199,7 +202,7 @@ void X11Stacking::OnChange(std::function<void()> notify) {
 }
 
 bool X11Stacking::Pending() const {
-  return impl_->keepingTop && impl_->covered;
+  return impl_->keepingTop && impl_->covered && !impl_->isMinimised;
 }
 
 }  // namespace quorva::platform

@@ -20,7 +20,7 @@ class X11Stacking {
   X11Stacking& operator=(const X11Stacking&) = delete;
 
   // Into the topmost layer, shown, not activated; lifted again above any
-  // other topmost window that came over it.
+  // other topmost window that came over it, unless it is minimised.
   void KeepTopmost();
   // Back among normal windows if it was topmost, shown, not activated.
   void KeepNormal();

@@ -12,6 +12,7 @@ import unittest
 
 from browser_session import BrowserSession
 from opener_session import BIN
+from test_stacking import stays
 from xsession import XSession, stack_top
 
 HELP_TITLE = "QuorvaExplorer のヘルプ"
@@ -103,6 +104,25 @@ class KeepingTheTopTest(unittest.TestCase):
         b.wait_above(b.main, True, "the checked box did not put the window on top")
         raising = start_raising_window(b.x)
         self.assert_take_turns(b.x, b.main, raising, "the browser")
+
+    def test_minimised_windows_stay_minimised_while_another_window_raises_itself(self):
+        # A window manager may bring back a minimised window that is raised.
+        b = BrowserSession(BIN).__enter__()
+        self.addCleanup(b.__exit__, None, None, None)
+        b.click_main(b.CHECK2)
+        b.wait_above(b.main, True, "the checked box did not put the window on top")
+        viewer = self.start_help(b.x)
+        start_raising_window(b.x)
+        ours = (b.main, viewer)
+
+        def minimised(window):
+            return "_NET_WM_STATE_HIDDEN" in b.x.net_wm_state(window)
+        for window in ours:
+            b.x.run(["xdotool", "windowminimize", "--sync", str(window)], check=True)
+            b.x.wait_for(lambda: minimised(window), 5, f"{window} was not minimised")
+        self.assertTrue(stays(lambda: all(minimised(w) for w in ours), 2),
+                        "a minimised window came back")
+        self.assertNotIn(b.x.active_window(), ours)
 
 
 if __name__ == "__main__":

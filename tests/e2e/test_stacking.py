@@ -91,10 +91,27 @@ class StackingTest(unittest.TestCase):
         self.x.wait_for(lambda: not self.x.find_windows(VERSION_TITLE), 5, "OK ! left it open")
         self.b.wait_above(self.b.main, True, "after OK ! the box did not take effect again")
 
+    def test_both_dialogs_are_dialogs_of_the_main_window_without_a_maximise_button(self):
+        # A window manager that ignores the buttons a window asks for still
+        # gives a dialog of another window fewer of them.
+        version = self.open_version_dialog()
+        self.b.click_main(BrowserSession.COMMAND9)
+        definition = self.x.wait_for_window(DEFINITION_TITLE)
+        for dialog in (version, definition):
+            self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG",
+                          self.x.run(["xprop", "-id", str(dialog), "_NET_WM_WINDOW_TYPE"]))
+            owner = self.x.run(["xprop", "-id", str(dialog), "WM_TRANSIENT_FOR"])
+            self.assertEqual(int(owner.split("#")[1], 16), self.b.main)
+            actions = self.x.wait_for(lambda: self.x.run(
+                ["xprop", "-id", str(dialog), "_NET_WM_ALLOWED_ACTIONS"]).partition("=")[2], 5,
+                "the window manager allowed no action")
+            self.assertNotIn("MAXIMIZE", actions)
+
     def test_the_menu_item_brings_a_minimised_version_dialog_back_in_front(self):
         dialog = self.open_version_dialog()
         self.x.run(["xdotool", "windowminimize", "--sync", str(dialog)], check=True)
-        self.assertIn("_NET_WM_STATE_HIDDEN", self.x.net_wm_state(dialog))
+        self.x.wait_for(lambda: "_NET_WM_STATE_HIDDEN" in self.x.net_wm_state(dialog), 5,
+                        "the dialog was not minimised")
         self.x.run(["xdotool", "windowactivate", "--sync", str(self.b.main)], check=True)
         self.assertEqual(self.open_version_dialog(), dialog)
         self.x.wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in self.x.net_wm_state(dialog)

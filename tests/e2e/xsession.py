@@ -1,5 +1,5 @@
 """A private X session for end-to-end tests: Xvfb with a window manager
-(openbox unless QUORVA_WINDOW_MANAGER names another: xfwm4 or mutter), and
+(openbox unless QUORVA_WINDOW_MANAGER names another: xfwm4, kwin or mutter), and
 the few things a person does in it (look for a window, click, type, take a
 screenshot)."""
 
@@ -68,12 +68,13 @@ def checked_name(x):
 # before openbox is fully up may stay unexposed, or never get mapped:
 # openbox sets _OB_VERSION before it has set up its desktops (and drops map
 # requests until then); _OB_THEME comes last. xfwm4 keeps its settings
-# behind a session bus and ends without one.
+# behind a session bus and ends without one; kwin wants one as well.
 WINDOW_MANAGERS = {
     "openbox": (["openbox"], False,
                 lambda x: "_OB_THEME(" in x.run(["xprop", "-root", "_OB_THEME"])),
     "xfwm4": (["xfwm4", "--compositor=off"], True, lambda x: '"Xfwm4"' in checked_name(x)),
     "mutter": (["mutter", "--x11"], False, lambda x: '"Mutter"' in checked_name(x)),
+    "kwin": (["kwin_x11"], True, lambda x: '"KWin"' in checked_name(x)),
 }
 
 

@@ -167,6 +167,43 @@ TEST_F(HelpWindowTest, ClicksReachTheTopmostVisibleControl) {
 
 // The body and its overlays share one rectangle and one font, so they wrap
 // alike; and the drawn coloured word stands where the layout puts its gap.
+// The lines of a label that show ink, from its first line to its last.
+std::vector<bool> InkedLines(QWidget* label, int linePitch) {
+  const QImage image = label->grab().toImage();
+  std::vector<bool> inked(std::size_t(image.height() / linePitch), false);
+  for (int y = 0; y < int(inked.size()) * linePitch; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 100) inked[std::size_t(y / linePitch)] = true;
+    }
+  }
+  while (!inked.empty() && !inked.back()) inked.pop_back();
+  return inked;
+}
+
+// Fillers longer than the rest of their line leave no empty line after them:
+// the end of page 7, the requirements box's "ただし", the items of the
+// development box.
+TEST_F(HelpWindowTest, NoFillerLeavesAnEmptyLine) {
+  const struct {
+    const char* link;  // opens the box, or nothing for a page
+    std::int16_t page;
+    const char* label;
+    int lines;
+  } cases[] = {{nullptr, 7, "Label2(0)", 9}, {"label3", 1, "Label7", 5}, {"Label16", 1, "Label15", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    SetUp();
+    GoTo(c.page);
+    if (c.link) {
+      Click(c.link);
+      window_->Tick();
+    }
+    auto* label = window_->findChild<TextLabel*>(c.label);
+    const std::vector<bool> inked = InkedLines(label, int(label->Layout().linePitch));
+    EXPECT_EQ(inked, std::vector<bool>(std::size_t(c.lines), true));
+  }
+}
+
 TEST_F(HelpWindowTest, ColouredWordsAreDrawnOnTheirGaps) {
   for (const char* overlay : {"Label5", "Label6"}) {
     EXPECT_EQ(Control(overlay)->geometry(), Control("Label2(0)")->geometry());
@@ -181,8 +218,9 @@ TEST_F(HelpWindowTest, ColouredWordsAreDrawnOnTheirGaps) {
     SCOPED_TRACE(c.page);
     SetUp();
     GoTo(c.page);
-    const QString body = window_->findChild<TextLabel*>("Label2(0)")->Text();
-    const LabelLayout layout = LayOutLabel(body, TextFont(), kBody.Pixels().width());
+    const TextLabel* bodyLabel = window_->findChild<TextLabel*>("Label2(0)");
+    const QString body = bodyLabel->Text();
+    const LabelLayout& layout = bodyLabel->Layout();
     int first = int(body.indexOf(QString::fromUtf8(c.after)));
     int last = first - 1;
     while (body[first - 1] == u' ') --first;

@@ -25,8 +25,26 @@ QString Q(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// An overlay's blanks stand for the body's characters and flow as they do.
+constexpr BlankRuns kOverlay = BlankRuns::Flow;
+
 double Width(const TwipsBox& box) {
   return box.Pixels().width();
+}
+
+// A page's body as the window lays it out, under its two overlays.
+LabelLayout BodyLayout(const QString& body, const QString& blue, const QString& red) {
+  const double width = Width(kBody);
+  std::vector<DrawnOver> over;
+  for (const QString& overlay : {blue, red}) {
+    const LabelLayout layout = LayOutLabel(overlay, TextFont(), width, kOverlay);
+    for (const DrawnOver& d : DrawnOn(layout, {}, layout.linePitch)) over.push_back(d);
+  }
+  return LayOutLabel(body, TextFont(), width, BlankRuns::EndTheirLine, over);
+}
+
+LabelLayout BodyLayout(const PageRow& row) {
+  return BodyLayout(Q(row.body), Q(row.blueOverlay), Q(row.redOverlay));
 }
 
 // The extent of a gap's blanks on each line they occupy.
@@ -120,42 +138,69 @@ TEST(OverlayFit, EveryColouredWordLiesOnItsGap) {
   for (const WordOnGap& w : kWords) {
     const PageRow& row = PageTable()[w.page - 1];
     const QString body = Q(row.body);
-    const QString overlay = Q(w.colour == Colour::Blue ? row.blueOverlay : row.redOverlay);
+    const bool blue = w.colour == Colour::Blue;
+    const QString overlay = Q(blue ? row.blueOverlay : row.redOverlay);
+    const QString other = Q(blue ? row.redOverlay : row.blueOverlay);
     const QString word = QString::fromUtf8(w.word);
     SCOPED_TRACE(QString("page %1, %2").arg(w.page).arg(word).toStdString());
     const int after = int(body.indexOf(QString::fromUtf8(w.after)));
     ASSERT_GT(after, 0) << "no text after the gap";
     const int gapStart = RunStartBefore(body, after);
-    const LabelLayout bodyLayout = LayOutLabel(body, TextFont(), width);
     const int at = int(overlay.indexOf(word));
     ASSERT_GE(at, 0);
+    // The body's lines follow where the overlays draw.
     const auto fits = [&](const QString& candidate) {
-      return OnGap(bodyLayout, gapStart, LayOutLabel(candidate, TextFont(), width),
+      const LabelLayout bodyLayout =
+          blue ? BodyLayout(body, candidate, other) : BodyLayout(body, other, candidate);
+      return OnGap(bodyLayout, gapStart, LayOutLabel(candidate, TextFont(), width, kOverlay),
                    int(candidate.indexOf(word)), int(word.size()), 0, 0, w.overhang);
     };
     EXPECT_TRUE(fits(overlay))
         << "word at "
-        << Where(LayOutLabel(overlay, TextFont(), width), at, int(word.size())).toStdString()
-        << ", gap at " << Where(bodyLayout, gapStart, 1).toStdString()
+        << Where(LayOutLabel(overlay, TextFont(), width, kOverlay), at, int(word.size()))
+               .toStdString()
+        << ", gap at " << Where(BodyLayout(row), gapStart, 1).toStdString()
         << "; blank counts in front of it that fit: "
         << FittingCounts(overlay, RunStartBefore(overlay, at), fits).toStdString();
   }
+}
+
+// The page 3 gap that the text's line end splits moves down whole, and the
+// blue words on it stay on one line.
+TEST(OverlayFit, AGapAtTheEndOfALineMovesDownWholeUnderItsWord) {
+  const PageRow& row = PageTable()[2];
+  const LabelLayout body = BodyLayout(row);
+  const QString text = Q(row.body), blue = Q(row.blueOverlay);
+  const auto gap = GapExtents(body, RunStartBefore(text, int(text.indexOf("すると、ﾃｷｽﾄ"))));
+  ASSERT_EQ(gap.size(), 1u);
+  EXPECT_EQ(gap.begin()->second.first, 0);
+  const LabelLayout overlay = LayOutLabel(blue, TextFont(), Width(kBody), kOverlay);
+  const int at = int(blue.indexOf("ﾌﾟﾚﾋﾞｭｰ"));
+  EXPECT_EQ(overlay.chars[at].line, overlay.chars[blue.indexOf("ﾁｪｯｸ") + 3].line);
 }
 
 // A label placed over a gap by its own coordinates: its first line must be a
 // line of the text under it, and its characters must lie on the gap.
 void ExpectPlacedOnGap(const QString& text, const QFont& font, const TwipsBox& box, int gapStart,
                        const QString& caption, const QFont& captionFont,
-                       const TwipsBox& captionBox) {
+                       const TwipsBox& captionBox, bool isLayer) {
   SCOPED_TRACE(caption.toStdString());
   const QRect under = box.Pixels(), over = captionBox.Pixels();
-  const LabelLayout textLayout = LayOutLabel(text, font, under.width());
   const LabelLayout captionLayout = LayOutLabel(caption, captionFont, over.width());
+  const double pitch = LayOutLabel(text, font, under.width()).linePitch;
+  // A layer's characters make the text under them keep its gap.
+  const std::vector<DrawnOver> drawn =
+      isLayer ? DrawnOn(captionLayout, over.topLeft() - under.topLeft(), pitch)
+              : std::vector<DrawnOver>{};
+  const auto layOut = [&](const QString& t) {
+    return LayOutLabel(t, font, under.width(), BlankRuns::EndTheirLine, drawn);
+  };
+  const LabelLayout textLayout = layOut(text);
   const double dy = over.top() - under.top();
   const int line = int(std::lround(dy / textLayout.linePitch));
   EXPECT_LE(std::abs(dy - line * textLayout.linePitch), 1.5) << "between two lines";
   const auto fits = [&](const QString& candidate) {
-    return OnGap(LayOutLabel(candidate, font, under.width()), gapStart, captionLayout, 0,
+    return OnGap(layOut(candidate), gapStart, captionLayout, 0,
                  int(caption.size()), over.left() - under.left(), line);
   };
   EXPECT_TRUE(fits(text))
@@ -166,10 +211,10 @@ void ExpectPlacedOnGap(const QString& text, const QFont& font, const TwipsBox& b
 
 TEST(OverlayFit, LabelsPlacedOverGapsLieOnThem) {
   ExpectPlacedOnGap(Q(PageTable()[2].body), TextFont(), kBody, 129, "定義", TextFont(),
-                    kDefinitionLink);
+                    kDefinitionLink, false);
   // The blue "ボタン" shares that gap and follows the link without touching it.
   const QString blue = Q(PageTable()[2].blueOverlay);
-  const LabelLayout blueLayout = LayOutLabel(blue, TextFont(), Width(kBody));
+  const LabelLayout blueLayout = LayOutLabel(blue, TextFont(), Width(kBody), kOverlay);
   const PlacedChar& button = blueLayout.chars[std::size_t(blue.indexOf("ボタン"))];
   const LabelLayout link = LayOutLabel("定義", TextFont(), Width(kDefinitionLink));
   const double linkEnd = kDefinitionLink.Pixels().left() - kBody.Pixels().left() + link.chars[1].x +
@@ -178,22 +223,24 @@ TEST(OverlayFit, LabelsPlacedOverGapsLieOnThem) {
   EXPECT_GE(button.x, linkEnd);
   const QString reqText = QString::fromStdString(ReqBoxText());
   ExpectPlacedOnGap(reqText, LargeFont(), kReqText, int(reqText.indexOf("ただし")) + 3, kReqBoxNote,
-                    LargeFont(true), kReqNote);
+                    LargeFont(true), kReqNote, true);
 }
 
-// The text after a line filler starts at the left edge of a line below. A
-// filler longer than the rest of its line also blanks the whole line after it.
-void ExpectFillerEndsLine(const QString& text, const QFont& font, double width, const char* after) {
+// The text after a line filler starts at the left edge of the next line,
+// even where the filler is longer than the rest of its line.
+using LayOut = std::function<LabelLayout(const QString&)>;
+
+void ExpectFillerEndsLine(const QString& text, const LayOut& layOut, const char* after) {
   const int next = int(text.indexOf(QString::fromUtf8(after)));
   ASSERT_GT(next, 0) << after << " not found";
   const int fillerStart = RunStartBefore(text, next);
   SCOPED_TRACE(
       (text.mid(next, 6) + QString(" after the filler at %1").arg(fillerStart)).toStdString());
   const auto fits = [&](const QString& candidate) {
-    const LabelLayout layout = LayOutLabel(candidate, font, width);
+    const LabelLayout layout = layOut(candidate);
     const PlacedChar& before = layout.chars[fillerStart - 1];
     const PlacedChar& first = layout.chars[candidate.indexOf(text.mid(next, 1), fillerStart)];
-    return first.x == 0 && first.line > before.line;
+    return first.x == 0 && first.line == before.line + 1;
   };
   EXPECT_TRUE(fits(text)) << "counts that end the line: "
                           << FittingCounts(text, fillerStart, fits).toStdString();
@@ -205,12 +252,20 @@ TEST(OverlayFit, LineFillersEndTheirLines) {
     const char* after;
   } fillers[] = {{2, "ファイルをダブル"}, {7, "メニューや"}, {7, "プロ版"}};
   for (const auto& f : fillers) {
-    ExpectFillerEndsLine(Q(PageTable()[f.page - 1].body), TextFont(), Width(kBody), f.after);
+    const PageRow& row = PageTable()[f.page - 1];
+    const auto underOverlays = [&](const QString& body) {
+      return BodyLayout(body, Q(row.blueOverlay), Q(row.redOverlay));
+    };
+    ExpectFillerEndsLine(Q(row.body), underOverlays, f.after);
   }
-  const QString env = QString::fromStdString(EnvBoxText());
+  const auto inBox = [](const QFont& font, const TwipsBox& box) -> LayOut {
+    return [&font, &box](const QString& text) { return LayOutLabel(text, font, Width(box)); };
+  };
+  const QFont text = TextFont(), large = LargeFont();
   for (const char* item : {"石は", "メモリ", "Win95", "開発"}) {
-    ExpectFillerEndsLine(env, TextFont(), Width(kEnvText), item);
+    ExpectFillerEndsLine(QString::fromStdString(EnvBoxText()), inBox(text, kEnvText), item);
   }
+  ExpectFillerEndsLine(QString::fromStdString(ReqBoxText()), inBox(large, kReqText), "ただし");
 }
 
 }  // namespace
@@ -221,26 +276,28 @@ namespace {
 
 // No text runs out of the bottom of its label.
 TEST(OverlayFit, EveryTextFitsItsLabel) {
-  const auto expectFits = [](const QString& text, const QFont& font, const TwipsBox& box) {
-    const QRect rect = box.Pixels();
-    const LabelLayout layout = LayOutLabel(text, font, rect.width());
+  const auto expectFits = [](const LabelLayout& layout, const TwipsBox& box) {
     const int lines = layout.chars.empty() ? 0 : layout.chars.back().line + 1;
-    EXPECT_LE(lines * layout.linePitch, rect.height()) << text.left(12).toStdString();
+    EXPECT_LE(lines * layout.linePitch, box.Pixels().height())
+        << QString(layout.chars.front().text).toStdString();
   };
   for (const PageRow& row : PageTable()) {
-    for (std::string_view text : {row.body, row.blueOverlay, row.redOverlay}) {
-      expectFits(Q(text), TextFont(), kBody);
+    expectFits(BodyLayout(row), kBody);
+    for (std::string_view text : {row.blueOverlay, row.redOverlay}) {
+      expectFits(LayOutLabel(Q(text), TextFont(), Width(kBody), kOverlay), kBody);
     }
   }
-  expectFits(QString::fromStdString(ReqBoxText()), LargeFont(), kReqText);
-  expectFits(QString::fromStdString(EnvBoxText()), TextFont(), kEnvText);
+  expectFits(LayOutLabel(QString::fromStdString(ReqBoxText()), LargeFont(), Width(kReqText)),
+             kReqText);
+  expectFits(LayOutLabel(QString::fromStdString(EnvBoxText()), TextFont(), Width(kEnvText)),
+             kEnvText);
 }
 
 // The pages as laid out: no wrapped line begins with a closing mark, the
 // long-vowel mark or a small kana.
 TEST(OverlayFit, NoWrappedLineBeginsWithAMarkThatMustFollow) {
   for (const PageRow& row : PageTable()) {
-    const LabelLayout layout = LayOutLabel(Q(row.body), TextFont(), Width(kBody));
+    const LabelLayout layout = BodyLayout(row);
     for (std::size_t i = 1; i < layout.chars.size(); ++i) {
       const PlacedChar& c = layout.chars[i];
       if (c.line == layout.chars[i - 1].line || layout.chars[i - 1].text == u"\n") continue;

@@ -11,7 +11,7 @@ namespace {
 
 // A text in a toy script: 'J' a wide character (10), 'a' a Latin letter (5)
 // that joins a letter before it, ',' a closing mark (5), '_' a blank (3), '/'
-// a line end.
+// a line end, and '-' a blank (3) whose runs are fillers or gaps.
 std::vector<WrapItem> Items(const std::string& text) {
   std::vector<WrapItem> items;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -21,14 +21,16 @@ std::vector<WrapItem> Items(const std::string& text) {
     if (c == ',') items.push_back({5, true});
     if (c == '_') items.push_back({3});
     if (c == '/') items.push_back({0, false, true});
+    if (c == '-') items.push_back({3, false, false, true});
   }
   return items;
 }
 
 // Each character's line as a string of digits.
-std::string Lines(const std::string& text, double width) {
+std::string Lines(const std::string& text, double width, BlankRuns blanks = BlankRuns::EndTheirLine,
+                  const std::vector<DrawnOver>& over = {}) {
   std::string lines;
-  for (const WrapPlace& p : WrapText(Items(text), width)) lines += char('0' + p.line);
+  for (const WrapPlace& p : WrapText(Items(text), width, blanks, over)) lines += char('0' + p.line);
   return lines;
 }
 
@@ -51,6 +53,32 @@ TEST(TextWrap, BreaksAsTheLabelsDo) {
       {"a first character wider than the line keeps its line", "JJ", 5, "01"},
   };
   for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.name;
+}
+
+TEST(TextWrap, AFillerEndsItsLineAndAGapKeepsRoomForWhatIsDrawnOnIt) {
+  const std::vector<DrawnOver> onLine1 = {{1, 0, 8}};
+  const struct {
+    const char* name;
+    const char* text;
+    std::vector<DrawnOver> over;
+    BlankRuns blanks;
+    const char* lines;
+  } cases[] = {
+      {"a filler longer than its line's rest ends it", "JJ--------J", {}, BlankRuns::EndTheirLine,
+       "00000000001"},
+      {"a filler longer than a whole line blanks no line", "J--------------J", {},
+       BlankRuns::EndTheirLine, "0000000000000001"},
+      {"a line end after a filler starts no further line", "J-----/J", {}, BlankRuns::EndTheirLine,
+       "00000001"},
+      {"a gap under a word on the next line moves down whole", "JJ---J", onLine1,
+       BlankRuns::EndTheirLine, "001111"},
+      {"a gap longer than a line flows on", "J--------J", onLine1, BlankRuns::EndTheirLine,
+       "0000111112"},
+      {"an overlay's blanks flow", "JJ--------J", {}, BlankRuns::Flow, "00111111222"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lines(c.text, 20, c.blanks, c.over), c.lines) << c.name;
+  // After a filler the next text starts at the left edge.
+  EXPECT_EQ(WrapText(Items("JJ--------J"), 20).back().x, 0);
 }
 
 TEST(TextWrap, EachLineStartsAtTheLeftEdge) {

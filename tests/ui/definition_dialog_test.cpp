@@ -54,6 +54,7 @@ TEST_F(DefinitionDialogTest, ControlsStandWhereTheLayoutPutsThem) {
   Open();
   EXPECT_EQ(dialog->size(), QSize(426, 278));
   EXPECT_EQ(dialog->pos(), platform::TwipsPoint(2610, 3000));
+  ExpectDialogOfTheOwner();
   for (const Place& p : places) {
     auto* widget = dialog->findChild<QWidget*>(QString::fromLatin1(p.name));
     ASSERT_NE(widget, nullptr) << p.name;

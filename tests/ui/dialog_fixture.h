@@ -37,6 +37,7 @@ class DialogTest : public ::testing::Test {
   void SetUp() override {
     browser = &fixture.Start();
     fixture.placer.Take();
+    owner.winId();
   }
   void TearDown() override {
     if (dialog) dialog->close();
@@ -45,8 +46,15 @@ class DialogTest : public ::testing::Test {
     DiscardClosed();
   }
   // The dialog, if it opened, is in `dialog`.
-  void Open() { Dialog::Open(*browser, dialog); }
+  void Open() { Dialog::Open(*browser, &owner, dialog); }
 
+  // Told to the window manager as a dialog of the main window.
+  void ExpectDialogOfTheOwner() const {
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), owner.windowHandle());
+  }
+
+  QWidget owner;  // stands for the main window
   BrowserFixture fixture;
   Browser* browser = nullptr;
   QPointer<Dialog> dialog;

@@ -58,6 +58,7 @@ TEST_F(VersionDialogTest, ShowsNameVersionAndIconWhereTheLayoutPutsThem) {
   EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  ExpectDialogOfTheOwner();
 }
 
 TEST_F(VersionDialogTest, OpeningAgainBringsTheSameDialogAndDropsTheMainWindowAgain) {
