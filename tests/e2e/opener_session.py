@@ -22,9 +22,11 @@ def px(twips):
 
 
 class OpenerSession:
-    """Quorva11 in folder (bytes), its opener recorded in bin_dir (bytes)."""
+    """Quorva11 in folder (bytes), its opener recorded in bin_dir (bytes);
+    wrapper, if given, is the command line that starts it (a limit, another
+    user), env what it adds to the environment."""
 
-    def __init__(self, x, folder, bin_dir):
+    def __init__(self, x, folder, bin_dir, wrapper=(), env=None):
         self.x = x
         os.makedirs(bin_dir, exist_ok=True)
         self.opener = os.path.join(bin_dir, b"xdg-open")
@@ -32,7 +34,8 @@ class OpenerSession:
             f.write(RECORDER)
         os.chmod(self.opener, 0o755)
         path = os.fsdecode(bin_dir) + ":" + os.environ.get("PATH", "/usr/bin:/bin")
-        self.proc = x.start([os.path.join(BIN, "Quorva11")], cwd=folder, extra_env={"PATH": path})
+        self.proc = x.start([*wrapper, os.path.join(BIN, "Quorva11")], cwd=folder,
+                            extra_env={"PATH": path, **(env or {})})
         self.window = x.wait_for_window(TITLE)
         _, _, _, height = x.geometry(self.window)
         self.menu = height - 334  # the client area lies below the menu bar
@@ -63,7 +66,7 @@ class BrowserTestCase(unittest.TestCase):
         self.tmp = os.fsencode(tempfile.mkdtemp(prefix="quorva-e2e-"))
         self.addCleanup(shutil.rmtree, self.tmp, True)
 
-    def start_browser(self, folder):
-        self.browser = OpenerSession(self.x, folder, os.path.join(self.tmp, b"bin"))
+    def start_browser(self, folder, wrapper=(), env=None):
+        self.browser = OpenerSession(self.x, folder, os.path.join(self.tmp, b"bin"), wrapper, env)
         self.addCleanup(self.browser.stop)
         return self.browser

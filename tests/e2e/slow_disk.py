@@ -62,7 +62,7 @@ def main():
     # A disk in the mount table, as a share's block device or server would
     # make it; nothing cached, so that every call reaches us.
     disk.parse(["slow_disk", mount_point, "-f", "-o",
-                "fsname=/dev/slowdisk,attr_timeout=0,entry_timeout=0,negative_timeout=0"],
+                "fsname=/dev/slowdisk,attr_timeout=0,entry_timeout=0,negative_timeout=0,allow_other"],
                errex=1)
     disk.main()
 

@@ -10,6 +10,7 @@ before. The disk needs FUSE (/dev/fuse, root, Debian's
 python3-fuse); without it the tests are skipped."""
 
 import os
+import pwd
 import subprocess
 import sys
 import time
@@ -24,6 +25,21 @@ SLOW_DISK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "slow_disk.
 DELAY = 8  # seconds each answer of the disk takes
 ANSWER = 0.5  # seconds a click may take to show
 NAVY = (0, 0, 128)
+NOBODY = pwd.getpwnam("nobody")
+AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+
+
+def nobodys_threads():
+    count = 0
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/status") as status:
+                fields = dict(line.split(":", 1) for line in status if ":" in line)
+            if int(fields["Uid"].split()[0]) == NOBODY.pw_uid:
+                count += int(fields["Threads"])
+        except (OSError, KeyError, ValueError):
+            continue
+    return count
 
 
 def has_fuse():
@@ -81,9 +97,13 @@ class SlowDiskTest(BrowserTestCase):
         return capture(self.x, self.browser.window).ink_box(
             (rect[0] + 4, rect[1] + 4, rect[2], rect[3]), lambda p: p != (255, 255, 255))
 
-    def threads(self):
-        with open(f"/proc/{program_pid(self.browser.proc)}/status") as status:
+    def threads(self, pid=None):
+        with open(f"/proc/{pid or program_pid(self.browser.proc)}/status") as status:
             return next(int(line.split()[1]) for line in status if line.startswith("Threads:"))
+
+    def click_files_300_times(self):
+        for i in range(300):
+            self.x.click(self.browser.window, *self.row_point(1 + i % 2))
 
     def preview_on(self):
         self.x.click(self.browser.window, *centre(twips_rect(5280, 120, 1695, 255,
@@ -169,14 +189,46 @@ class SlowDiskTest(BrowserTestCase):
         self.start_browser(self.disk)
         XSession.wait_for(lambda: self.row_shows_a_name(2), 10, "the disk's listing never came")
         self.preview_on()
-        for i in range(300):
-            self.x.click(self.browser.window, *self.row_point(1 + i % 2))
+        self.click_files_300_times()
         threads = self.threads()
         print(f"{threads} threads after 300 clicks", file=sys.stderr)
         self.assertLessEqual(threads, 32, "the stuck reads hold a thread each")
         self.assert_clicks_answered("after 300 clicks")
         self.assertIsNone(self.browser.proc.poll(), "the browser ended")
         self.unmount(server)  # the stuck reads fail, so that the browser can end
+
+    def clicked_as_nobody(self, wrapper=()):
+        """Threads of the browser, run as nobody, after 300 clicks on files
+        that never answer."""
+        server = self.mount(3600, "reads")
+        runtime = os.path.join(self.tmp, b"runtime")
+        os.makedirs(runtime, 0o700, exist_ok=True)
+        os.chown(runtime, NOBODY.pw_uid, NOBODY.pw_gid)
+        for folder in (self.tmp, self.home):
+            os.chmod(folder, 0o755)
+        env = {"HOME": os.fsdecode(runtime), "XDG_RUNTIME_DIR": os.fsdecode(runtime)}
+        try:
+            self.start_browser(self.disk, [*wrapper, *AS_NOBODY], env)
+            XSession.wait_for(lambda: self.row_shows_a_name(2), 10, "the disk's listing never came")
+            self.preview_on()
+            self.click_files_300_times()
+            threads = self.threads() + self.threads(self.browser.proc.pid)
+            self.assert_clicks_answered(f"300 clicks as nobody {' '.join(wrapper)}")
+            self.assertIsNone(self.browser.proc.poll(), "the browser ended")
+        finally:
+            self.unmount(server)  # the stuck reads fail, so that the browser can end
+        self.browser.stop()
+        return threads
+
+    @unittest.skipUnless(os.geteuid() == 0, "becoming an ordinary user needs root")
+    def test_a_process_limit_a_little_above_its_needs_is_no_crash(self):
+        """The threads a session of clicks on a dead disk needs are bounded,
+        so a user whose process limit is a little above them can work."""
+        needs = self.clicked_as_nobody()
+        print(f"{needs} threads as nobody", file=sys.stderr)
+        # The limit counts every thread of the user's, a stray one of another test's too.
+        limit = needs + 3 + nobodys_threads()
+        self.clicked_as_nobody(["prlimit", f"--nproc={limit}"])
 
     def test_a_text_still_being_read_shows_an_empty_box_until_it_comes(self):
         self.mount(3, "reads")
