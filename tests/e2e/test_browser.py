@@ -6,6 +6,7 @@ import os
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -152,6 +153,19 @@ class BrowserTest(unittest.TestCase):
         self.click(self.at(5280, 120, 1695, 255))  # プレビューする
         self.wait_colour(middle, (255, 0, 0), "the bitmap was not previewed")
         self.wait_colour(corner, (255, 0, 0), "the bitmap was not stretched over the box")
+
+    def test_preview_shows_a_bitmap_too_big_for_qt_to_decode_whole(self):
+        self.write("a.bmp", bmp(40, 30, (0, 0, 255)))
+        self.write("b.bmp", bmp(8000, 6000, (255, 0, 0)))  # 144 MB
+        self.start()
+        middle = self.at(5400, 480, 3375, 2775)
+        self.click(self.at(5280, 120, 1695, 255))  # プレビューする
+        self.wait_colour(middle, (0, 0, 255), "the small bitmap was not previewed")
+        shown_at = time.monotonic()
+        self.click(self.row(1))
+        self.wait_colour(middle, (255, 0, 0), "the big bitmap was not previewed")
+        print(f"8000 x 6000 bitmap shown {time.monotonic() - shown_at:.2f} s after its click",
+              file=sys.stderr)
 
     def row_pixels(self, image, i):
         """The pixels of row i from its top-left corner, as many lines as every
