@@ -121,9 +121,11 @@ class BrowserTest(unittest.TestCase):
 
     def test_window_offers_minimize_and_close_but_no_maximize(self):
         self.start()
-        actions = self.x.run(["xprop", "-id", str(self.window), "_NET_WM_ALLOWED_ACTIONS"])
-        for wanted in ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"):
-            self.assertIn(wanted, actions)
+        # The window manager sets the actions all at once, some time after mapping.
+        actions = self.x.wait_for_property(
+            self.window, "_NET_WM_ALLOWED_ACTIONS",
+            lambda out: all(a in out for a in ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE")),
+            "the window offers no minimize and close")
         for unwanted in ("MAXIMIZE", "_NET_WM_ACTION_RESIZE"):
             self.assertNotIn(unwanted, actions)
 

@@ -65,7 +65,7 @@ class StackingTest(unittest.TestCase):
                 for x in range(left, right)]
 
     def test_the_box_puts_the_window_on_top_and_takes_it_off(self):
-        self.assertFalse(self.b.above(self.b.main))
+        self.b.wait_above(self.b.main, False, "the window started on top")
         self.check_the_box()
         self.b.click_main(BrowserSession.CHECK2)
         self.b.wait_above(self.b.main, False, "the unchecked box left the window on top")
@@ -81,7 +81,7 @@ class StackingTest(unittest.TestCase):
         self.check_the_box()
         dialog = self.open_version_dialog()
         self.b.wait_above(self.b.main, False, "the dialog did not take the window off the top")
-        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.x.net_wm_state(dialog))
+        self.x.wait_for_state(dialog, "_NET_WM_STATE_SKIP_TASKBAR", "the dialog is in the task bar")
         self.b.click_main(BrowserSession.CHECK2)
         self.b.click_main(BrowserSession.CHECK2)  # checked again, to no effect yet
         self.assertTrue(stays(lambda: not self.b.above(self.b.main)))
@@ -94,7 +94,7 @@ class StackingTest(unittest.TestCase):
     def test_the_menu_item_brings_a_minimised_version_dialog_back_in_front(self):
         dialog = self.open_version_dialog()
         self.x.run(["xdotool", "windowminimize", "--sync", str(dialog)], check=True)
-        self.assertIn("_NET_WM_STATE_HIDDEN", self.x.net_wm_state(dialog))
+        self.x.wait_for_state(dialog, "_NET_WM_STATE_HIDDEN", "the dialog was not minimised")
         self.x.run(["xdotool", "windowactivate", "--sync", str(self.b.main)], check=True)
         self.assertEqual(self.open_version_dialog(), dialog)
         self.x.wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in self.x.net_wm_state(dialog)
@@ -108,7 +108,7 @@ class StackingTest(unittest.TestCase):
         self.b.click_main(BrowserSession.COMMAND9)
         dialog = self.x.wait_for_window(DEFINITION_TITLE)
         self.b.wait_above(self.b.main, False, "the dialog did not take the window off the top")
-        self.assertIn("_NET_WM_STATE_ABOVE", self.x.net_wm_state(dialog))
+        self.x.wait_for_state(dialog, "_NET_WM_STATE_ABOVE", "the dialog is not on top")
         # The focus opens in Text1; the double quote typed is refused.
         self.x.run(["xdotool", "key", "ctrl+a"], check=True)
         self.x.run(["xdotool", "type", "--delay", "30", 'e"xe'], check=True)

@@ -230,6 +230,20 @@ class XSession:
     def net_wm_state(self, window):
         return self.run(["xprop", "-id", str(window), "_NET_WM_STATE"])
 
+    def wait_for_property(self, window, name, holds, what, timeout=10):
+        """A window's property as xprop prints it, once holds(it) is true.
+        The window manager sets what it was asked for a while later, late
+        on a busy machine."""
+        def value():
+            out = self.run(["xprop", "-id", str(window), name])
+            return out if holds(out) else None
+        return self.wait_for(value, timeout, what)
+
+    def wait_for_state(self, window, atom, what, timeout=10):
+        """Waits until the window manager has put atom in the window's _NET_WM_STATE."""
+        return self.wait_for_property(window, "_NET_WM_STATE", lambda out: atom in out, what,
+                                      timeout)
+
     def close_message_box(self, box, proc):
         """Presses Return in a program's last message box until the program
         ends; the box takes the key once it has the focus."""
