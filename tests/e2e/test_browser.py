@@ -13,7 +13,7 @@ import unittest
 
 from opener_session import BIN, RECORDER, TITLE
 from screen_image import capture, centre, menu_bar_height, twips_rect
-from xsession import XSession, end
+from xsession import XSession, end, ended_output
 
 NAVY = (0, 0, 128)
 
@@ -243,7 +243,7 @@ class BrowserTest(unittest.TestCase):
                 box = self.x.wait_for_window("Quorva11")
                 self.assertEqual(self.x.find_windows(TITLE), [])
                 self.x.close_message_box(box, self.proc)
-                _, err = self.proc.communicate(timeout=10)
+                _, err = ended_output(self.proc)
                 self.assertEqual(self.proc.returncode, 1)
                 self.assertIn(os.path.join(programs, "Quorva.dat").encode(), err)
                 self.assertIn(reason, err)

@@ -12,6 +12,7 @@ import unittest
 from browser_session import BrowserSession
 from opener_session import BIN
 from screen_image import capture, centre, twips_rect
+from xsession import ended_output
 
 VERSION_TITLE = "ﾊﾞｰｼﾞｮﾝの情報"
 DEFINITION_TITLE = "定義画面"
@@ -130,8 +131,9 @@ class StackingTest(unittest.TestCase):
         self.assertFalse(self.x.find_windows(DEFINITION_TITLE))
         self.x.run(["xdotool", "windowactivate", "--sync", str(box)], check=True)
         self.x.run(["xdotool", "key", "Return"], check=True)
-        self.assertEqual(self.b.proc.wait(10), 1)
-        self.assertIn(self.b.defs.encode(), self.b.proc.stderr.read())
+        _, err = ended_output(self.b.proc)
+        self.assertEqual(self.b.proc.returncode, 1)
+        self.assertIn(self.b.defs.encode(), err)
 
 
 if __name__ == "__main__":
