@@ -67,22 +67,9 @@ class MountTest(BrowserTestCase):
     def row0_opens(self, path):
         return self.row0_opened() == path
 
-    def choose_drive(self, root):
-        """Chooses the drive at root in the drive selector, which has the
-        focus, by its name: F4 opens the list, the name typed highlights the
-        drive, and Return chooses it."""
-        self.x.key(self.browser.window, "F4")
-        XSession.wait_for(lambda: self.x.shows_popup(self.browser.proc), 10,
-                          "F4 did not open the drive list")
-        self.x.run(["xdotool", "type", "--window", str(self.browser.window), "--delay", "20",
-                    os.fsdecode(root)], check=True)
-        self.x.key(self.browser.window, "Return")
-        XSession.wait_for(lambda: not self.x.shows_popup(self.browser.proc), 10,
-                          "Return did not close the drive list")
-
     def disk_shows(self, path):
         """Chooses the disk; true when row 0 then opens path."""
-        self.choose_drive(self.disk)
+        self.browser.choose_drive(self.disk)
         return self.row0_opens(path)
 
     def test_a_disk_mounted_while_it_runs_is_offered_until_unmounted(self):
@@ -107,7 +94,7 @@ class MountTest(BrowserTestCase):
         self.assertTrue(self.mount())
         self.start_browser(self.home)
         self.x.key(self.browser.window, "Tab")  # from the directory list to the drive selector
-        self.choose_drive(self.disk)
+        self.browser.choose_drive(self.disk)
         XSession.wait_for(lambda: self.row0_opens(os.path.join(self.disk, b"ondisk.txt")), 20,
                           "the name and Return in the open list did not choose the disk")
 
@@ -123,7 +110,7 @@ class MountTest(BrowserTestCase):
         XSession.wait_for(lambda: not (self.row0_opened() or self.disk).startswith(self.disk), 20,
                           "the first drive was not shown")
         os.rename(deeper, os.path.join(self.disk, b"sub", b"moved"))
-        self.choose_drive(self.disk)
+        self.browser.choose_drive(self.disk)
         XSession.wait_for(lambda: self.row0_opens(os.path.join(self.disk, b"sub", b"sub.txt")),
                           20, "the disk did not open on the folder above the one that went")
 
