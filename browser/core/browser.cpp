@@ -79,10 +79,14 @@ void Browser::SelectDrive(const std::string& root) {
 }
 
 // A drive that cannot be entered keeps the page where it was; the selector
-// still shows the drive chosen.
+// still shows the drive chosen. One whose kept directory was removed or
+// renamed since opens on the nearest directory above it still there, as a
+// shown directory that goes does, short of climbing off the drive.
 void Browser::ChangeDrive() {
   const std::string root = model_.drive1;
-  EnterDirectory(services_.drives.CurrentDirectoryOn(root));
+  std::string dir = services_.drives.CurrentDirectoryOn(root);
+  while (!EnterDirectory(dir) && dir != root && dir.size() > 1)
+    dir = NormalisedDirectory(dir + "/..", "/");
   model_.drive1 = root;
   services_.drives.SetCurrentDrive(root);
   state_.StackMode = Normal;

@@ -43,6 +43,9 @@ bool FollowsItsKana(std::uint8_t before, std::uint8_t b) {
   return (b == 0xB0 || (b >= 0xA7 && b <= 0xAF)) && before >= 0xB1 && before <= 0xDD;
 }
 
+// What a lone half-width katakana of Shift-JIS weighs.
+constexpr long kLoneHalfWidth = 3;
+
 // How much one half-width katakana speaks for its encoding. In Shift-JIS a
 // lone byte counts less than half a common kanji, since two of them may be
 // one kanji of EUC-JP, unless it follows its kana. In EUC-JP the 0x8E
@@ -54,7 +57,20 @@ long HalfWidthWeight(const CodeStep& step, const std::uint8_t* p, const std::uin
       (p + step.length != end && IsAsciiLetter(p[step.length])))
     return 0;
   if (step.length == 2) return 12;
-  return p != begin && FollowsItsKana(p[-1], *p) ? 11 : 3;
+  return p != begin && FollowsItsKana(p[-1], *p) ? 11 : kLoneHalfWidth;
+}
+
+bool IsHalfWidthByte(std::uint8_t b) {
+  return b >= 0xA1 && b <= 0xDF;
+}
+
+// An EUC-JP kanji of two bytes that Shift-JIS reads as two half-width
+// katakana: "ｶﾀｶﾅ" is also two kanji. Such a kanji weighs what the two kana
+// weigh, so that it speaks for neither encoding and a text of nothing else
+// stays the tie that Shift-JIS wins.
+long CommonKanjiWeight(const CodeStep& step, const std::uint8_t* p) {
+  if (step.length == 2 && IsHalfWidthByte(p[0]) && IsHalfWidthByte(p[1])) return 2 * kLoneHalfWidth;
+  return 8;
 }
 
 // Weights are per character and roughly per byte: kana and punctuation
@@ -71,7 +87,7 @@ void Weigh(const CodeStep& step, const std::uint8_t* p, const std::uint8_t* begi
   } else if (c >= 0xFF61 && c <= 0xFF9F) {
     weight = HalfWidthWeight(step, p, begin, end);
   } else if (step.jisRow >= 16 && step.jisRow <= 47) {  // the common kanji
-    weight = 8;
+    weight = CommonKanjiWeight(step, p);
   } else if (step.jisRow >= 48 && step.jisRow <= 84) {
     r.likeness += 4;  // the rarer kanji: telling nothing by themselves
     return;

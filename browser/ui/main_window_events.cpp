@@ -36,9 +36,10 @@ void MainWindow::BindEvents() {
   }
   picture1_->onUp = Forward([&core] { core.RowUp(); });
   picture1_->onDown = Forward([&core] { core.RowDown(); });
-  // Page Up and Page Down press the arrows, which do nothing while disabled.
-  picture1_->onPageUp = [this] { command2_->click(); };
-  picture1_->onPageDown = [this] { command3_->click(); };
+  // Page Up and Page Down do what the arrows do, at the ends too, where the
+  // arrows are disabled: the highlight still goes to the top row.
+  picture1_->onPageUp = Forward([&core] { core.PageUp(); });
+  picture1_->onPageDown = Forward([&core] { core.PageDown(); });
   picture1_->onHome = Forward([&core] { core.FirstRow(); });
   picture1_->onEnd = Forward([&core] { core.LastFile(); });
   picture1_->onOpen = Forward([&core] { core.OpenHighlighted(); });

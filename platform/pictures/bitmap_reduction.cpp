@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QImageReader>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -31,14 +30,6 @@ std::uint32_t Little(const unsigned char* p, int size) {
   std::uint32_t value = 0;
   for (int i = size - 1; i >= 0; --i) value = value << 8 | p[i];
   return value;
-}
-
-// The bytes Qt would allocate to decode the bitmap whole: its limit decides
-// whether the picture is shown at all, and the reduction keeps to it.
-bool QtWouldDecode(const Layout& layout) {
-  const std::uint64_t bytes = std::uint64_t(layout.width) * 4 * layout.height;  // 32 bits a pixel
-  const std::uint64_t limit = std::uint64_t(std::max(0, QImageReader::allocationLimit())) << 20;
-  return limit == 0 || bytes <= limit;
 }
 
 // What a bitmap's headers say of its pixels: the info headers of 40 bytes
@@ -271,9 +262,7 @@ bool BitmapPixelsMissing(int fd) {
 QImage ReduceBitmap(int fd, QSize box) {
   if (!box.isValid() || box.isEmpty()) return {};
   const std::optional<Layout> layout = ReadLayout(fd);
-  if (!layout || !QtWouldDecode(*layout) || layout->width > kLongestSide ||
-      layout->height > kLongestSide)
-    return {};
+  if (!layout || layout->width > kLongestSide || layout->height > kLongestSide) return {};
   const QSize whole(int(layout->width), int(layout->height));
   if (whole.width() <= box.width() && whole.height() <= box.height()) return {};
   // Only the sides longer than the box are reduced here.

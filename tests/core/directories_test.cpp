@@ -115,6 +115,46 @@ TEST_F(Directories, ADriveThatCannotBeEnteredKeepsThePage) {
   EXPECT_EQ(f.Caption(0), " f000.txt");
 }
 
+// The directory a drive kept was renamed or removed since: the drive opens
+// on the nearest directory above it that is still there, as a shown
+// directory that goes does, but never on one of another drive.
+TEST_F(Directories, ADriveWhoseKeptDirectoryWentOpensOnTheNearestStillThere) {
+  struct Case {
+    const char* what;
+    std::string kept;
+    std::string shown;  // the page's directory afterwards
+  } cases[] = {
+      {"its parent still there", other + "/inner/gone", other + "/inner"},
+      {"two levels gone", other + "/gone/deeper", other},
+      {"the drive's root unreadable too", other + "/gone", f.files},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.drives.drives = {{"/", "/"}, {other, "other"}};
+    f.Start();
+    f.browser->PageDown();
+    f.browser->RowClick(4);
+    f.Ticks(1);
+    f.drives.kept[other] = c.kept;
+    f.directories.unenterable.clear();
+    if (c.shown == f.files) f.directories.unenterable.insert(other);
+    f.drives.calls.clear();
+    f.browser->SelectDrive(other);
+    EXPECT_EQ(f.model().drive1, other);
+    EXPECT_EQ(f.model().dir1Path, c.shown);
+    EXPECT_EQ(f.browser->Files().Path(), c.shown);
+    EXPECT_EQ(f.state().TopIndex, 0);
+    if (c.shown == f.files) {
+      EXPECT_EQ(f.drives.calls, Calls{"drive " + other});
+      continue;
+    }
+    EXPECT_EQ(f.drives.calls, (Calls{"dir " + c.shown, "drive " + other}));
+    EXPECT_EQ(f.state().SelectedRow, 0);
+    f.Ticks(1);
+    EXPECT_EQ(f.state().CurrentFile, c.shown + "/" + f.Caption(0).substr(1));
+  }
+}
+
 // The selector reports every pick, the drive already shown among them: that
 // is no change of drive, so the page, its colours and the suspension stay.
 TEST_F(Directories, PickingTheShownDriveAgainChangesNothing) {

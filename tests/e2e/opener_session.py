@@ -47,6 +47,20 @@ class OpenerSession:
         self.x.click(self.window, px(2400 + 2535 / 2), self.menu + px(480 + 200 * i + 97),
                      repeat=2)
 
+    def choose_drive(self, root):
+        """Chooses the drive at root in the drive selector, which has the
+        focus, by its name: F4 opens the list, the name typed highlights the
+        drive, and Return chooses it. Other disks of the machine may come
+        anywhere in the list, before it or after it."""
+        self.x.key(self.window, "F4")
+        XSession.wait_for(lambda: self.x.shows_popup(self.proc), 10,
+                          "F4 did not open the drive list")
+        self.x.run(["xdotool", "type", "--window", str(self.window), "--delay", "20",
+                    os.fsdecode(root)], check=True)
+        self.x.key(self.window, "Return")
+        XSession.wait_for(lambda: not self.x.shows_popup(self.proc), 10,
+                          "Return did not close the drive list")
+
     def opened(self, timeout=10):
         """The arguments the stand-in opener got, once it has run."""
         record = self.opener + b".rec"

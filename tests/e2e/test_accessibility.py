@@ -181,6 +181,18 @@ class BrowserTest(AccessibleTest):
         click_on(self.x, row)
         self.wait(lambda t: selected(t) == ["b.exe"], "the clicked row was not told as selected")
 
+    def test_half_width_kana_in_shift_jis_are_previewed_as_written(self):
+        # Bytes that also pair up as EUC-JP kanji ("鏡凝 厶").
+        memo = "ｶﾀｶﾅ ﾒﾓ\n"
+        with open(os.path.join(self.session.files, "a.txt"), "wb") as f:
+            f.write(memo.encode("cp932"))
+        self.bus.act(self.app, find(self.tree, "check box", "プレビューする"), "Toggle")
+        def shown(tree):
+            return [(n["text"] or "").strip() for n in nodes(tree)
+                    if n["role"] == "text" and showing(n) and (n["text"] or "").strip()]
+        tree = self.wait(shown, "the text was not previewed")
+        self.assertEqual(shown(tree), [memo.strip()])
+
     def test_toggle_keeps_the_window_on_top_as_a_click_does(self):
         box = find(self.tree, "check box", "常に手前に表示")
         self.bus.act(self.app, box, "Toggle")

@@ -6,13 +6,14 @@ import os
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 
 from opener_session import BIN, RECORDER, TITLE
 from screen_image import capture, centre, menu_bar_height, twips_rect
-from xsession import XSession, end
+from xsession import XSession, end, ended_output
 
 NAVY = (0, 0, 128)
 
@@ -120,9 +121,11 @@ class BrowserTest(unittest.TestCase):
 
     def test_window_offers_minimize_and_close_but_no_maximize(self):
         self.start()
-        actions = self.x.run(["xprop", "-id", str(self.window), "_NET_WM_ALLOWED_ACTIONS"])
-        for wanted in ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"):
-            self.assertIn(wanted, actions)
+        # The window manager sets the actions all at once, some time after mapping.
+        actions = self.x.wait_for_property(
+            self.window, "_NET_WM_ALLOWED_ACTIONS",
+            lambda out: all(a in out for a in ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE")),
+            "the window offers no minimize and close")
         for unwanted in ("MAXIMIZE", "_NET_WM_ACTION_RESIZE"):
             self.assertNotIn(unwanted, actions)
 
@@ -152,6 +155,19 @@ class BrowserTest(unittest.TestCase):
         self.click(self.at(5280, 120, 1695, 255))  # プレビューする
         self.wait_colour(middle, (255, 0, 0), "the bitmap was not previewed")
         self.wait_colour(corner, (255, 0, 0), "the bitmap was not stretched over the box")
+
+    def test_preview_shows_a_bitmap_too_big_for_qt_to_decode_whole(self):
+        self.write("a.bmp", bmp(40, 30, (0, 0, 255)))
+        self.write("b.bmp", bmp(8000, 6000, (255, 0, 0)))  # 144 MB
+        self.start()
+        middle = self.at(5400, 480, 3375, 2775)
+        self.click(self.at(5280, 120, 1695, 255))  # プレビューする
+        self.wait_colour(middle, (0, 0, 255), "the small bitmap was not previewed")
+        shown_at = time.monotonic()
+        self.click(self.row(1))
+        self.wait_colour(middle, (255, 0, 0), "the big bitmap was not previewed")
+        print(f"8000 x 6000 bitmap shown {time.monotonic() - shown_at:.2f} s after its click",
+              file=sys.stderr)
 
     def row_pixels(self, image, i):
         """The pixels of row i from its top-left corner, as many lines as every
@@ -227,7 +243,7 @@ class BrowserTest(unittest.TestCase):
                 box = self.x.wait_for_window("Quorva11")
                 self.assertEqual(self.x.find_windows(TITLE), [])
                 self.x.close_message_box(box, self.proc)
-                _, err = self.proc.communicate(timeout=10)
+                _, err = ended_output(self.proc)
                 self.assertEqual(self.proc.returncode, 1)
                 self.assertIn(os.path.join(programs, "Quorva.dat").encode(), err)
                 self.assertIn(reason, err)

@@ -73,9 +73,11 @@ class HelpViewerTest(unittest.TestCase):
         self.assertTrue(self.title_is_red())
         self.assertEqual(self.width, 444)
         # The frame at 2910, 2115 twips; a fixed size, so no maximizing.
-        self.assertEqual(self.x.frame_position(self.win), (194, 141))
-        actions = self.x.run(["xprop", "-id", str(self.win), "_NET_WM_ALLOWED_ACTIONS"])
-        self.assertIn("_NET_WM_ACTION_MINIMIZE", actions)
+        self.x.wait_for(lambda: self.x.frame_position(self.win) == (194, 141), 10,
+                        "the help window's frame did not come to (194, 141)")
+        actions = self.x.wait_for_property(
+            self.win, "_NET_WM_ALLOWED_ACTIONS", lambda out: "_NET_WM_ACTION_MINIMIZE" in out,
+            "the help window offers no minimize")
         self.assertNotIn("_NET_WM_ACTION_MAXIMIZE_HORZ", actions)
 
     def test_pages_through_with_next_and_the_contents_links(self):

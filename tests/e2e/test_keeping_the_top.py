@@ -94,7 +94,8 @@ class KeepingTheTopTest(unittest.TestCase):
         x = self.session()
         first = self.start_help(x)
         second = self.start_help(x)
-        self.assertEqual(x.geometry(first)[:2], x.geometry(second)[:2])
+        x.wait_for(lambda: x.geometry(first)[:2] == x.geometry(second)[:2], 10,
+                   "the window manager placed the two viewers apart")
         self.assert_take_turns(x, first, second, "the first viewer")
 
     def test_the_browser_with_its_box_checked_comes_back_too(self):

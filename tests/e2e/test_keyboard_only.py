@@ -94,6 +94,23 @@ class KeyboardOnlyTest(BrowserTestCase):
         self.keys("alt+m", "e")
         self.assertEqual(browser.proc.wait(10), 0)
 
+    def test_page_keys_at_the_ends_take_the_highlight_to_the_top(self):
+        folder = os.path.join(self.tmp, b"folder")
+        os.makedirs(folder)
+        for i in range(30):
+            open(os.path.join(folder, b"f%02d.txt" % i), "w").close()
+        browser = self.start_browser(folder)
+        self.x.wait_for(lambda: self.x.active_window() == browser.window, 10,
+                        "the browser did not take the focus")
+        self.keys(*["Tab"] * 6)
+        self.x.wait_for(self.focus_frame_on_page, 10, "the page shows no focus")
+        # On the first page, whose up arrow is disabled.
+        self.keys(*["Down"] * 5, "Page_Up", "Return")
+        self.assertEqual(browser.opened(), [os.path.join(folder, b"f00.txt")])
+        # On the last page, whose down arrow is disabled: the page stays.
+        self.keys("End", "Page_Down", "Return")
+        self.assertEqual(browser.opened(), [os.path.join(folder, b"f10.txt")])
+
     def help_body(self, window):
         image = capture(self.x, window)
         return bytes(v for y in range(80, 440, 4) for x in range(10, 380, 4)

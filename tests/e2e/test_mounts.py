@@ -1,7 +1,10 @@
 """The real Quorva11 while a disk is mounted and unmounted: the drive
 selector offers a disk mounted while it runs and drops it again when it is
-unmounted, Down and Return in its open list choose the disk, and a shown
-disk that goes leaves the page on the folder beneath its mount point. Mounting needs root; without it the tests are skipped."""
+unmounted, its name typed in the open list and Return choose the disk, a
+disk whose folder went opens on the folder above it, and a shown disk that
+goes leaves the page on the folder beneath its mount point. The disk is
+chosen by its name, wherever the machine's other disks put it in the list.
+Mounting needs root; without it the tests are skipped."""
 
 import os
 import unittest
@@ -50,19 +53,23 @@ class MountTest(BrowserTestCase):
             self.assertTrue(run("umount", *(["-l"] if lazily else []), self.disk),
                             "the disk could not be unmounted")
 
-    def row0_opens(self, path):
-        """Whether a double-click on row 0 opens path. A double-click that a
+    def row0_opened(self):
+        """What a double-click on row 0 opens, or None. A double-click that a
         busy machine split into two clicks opens nothing, so each try waits
         only briefly for the opener."""
         self.browser.double_click_row(0)
         try:
-            return self.browser.opened(timeout=2) == [path]
+            opened = self.browser.opened(timeout=2)
         except AssertionError:
-            return False
+            return None
+        return opened[0] if len(opened) == 1 else None
 
-    def last_drive_shows(self, path):
-        """Chooses the last drive in the selector; true when row 0 then opens path."""
-        self.x.key(self.browser.window, "End")
+    def row0_opens(self, path):
+        return self.row0_opened() == path
+
+    def disk_shows(self, path):
+        """Chooses the disk; true when row 0 then opens path."""
+        self.browser.choose_drive(self.disk)
         return self.row0_opens(path)
 
     def test_a_disk_mounted_while_it_runs_is_offered_until_unmounted(self):
@@ -70,30 +77,42 @@ class MountTest(BrowserTestCase):
         self.x.key(self.browser.window, "Tab")  # from the directory list to the drive selector
         mounted_at = time.monotonic()
         self.assertTrue(self.mount())
-        XSession.wait_for(lambda: self.last_drive_shows(os.path.join(self.disk, b"ondisk.txt")),
+        XSession.wait_for(lambda: self.disk_shows(os.path.join(self.disk, b"ondisk.txt")),
                           20, "the disk did not reach the drive selector")
         print(f"disk offered {time.monotonic() - mounted_at:.2f} s after mounting, "
-              "key and double-click included", file=sys.stderr)
+              "keys and double-click included", file=sys.stderr)
 
         self.x.key(self.browser.window, "Home")  # back on "/", whose folder was kept
         XSession.wait_for(lambda: self.row0_opens(os.path.join(self.home, b"home.txt")), 20,
                           "the first drive did not show its kept folder")
         self.unmount()  # the browser no longer stands on the disk, so it is not busy
-        XSession.wait_for(lambda: not self.last_drive_shows(
+        XSession.wait_for(lambda: not self.disk_shows(
             os.path.join(self.disk, b"ondisk.txt")), 20, "the disk stayed in the drive selector")
         self.assertIsNone(self.browser.proc.poll(), "the browser ended")
 
     def test_the_keyboard_chooses_a_disk_from_the_open_list(self):
         self.assertTrue(self.mount())
         self.start_browser(self.home)
-        # From the directory list to the drive selector, its list opened,
-        # the disk after "/" highlighted and chosen.
-        self.x.key(self.browser.window, "Tab", "F4")
-        XSession.wait_for(lambda: self.x.shows_popup(self.browser.proc), 10,
-                          "F4 did not open the drive list")
-        self.x.key(self.browser.window, "Down", "Return")
+        self.x.key(self.browser.window, "Tab")  # from the directory list to the drive selector
+        self.browser.choose_drive(self.disk)
         XSession.wait_for(lambda: self.row0_opens(os.path.join(self.disk, b"ondisk.txt")), 20,
-                          "Down and Return in the open list did not choose the disk")
+                          "the name and Return in the open list did not choose the disk")
+
+    def test_a_disk_whose_folder_went_opens_on_the_folder_above_it(self):
+        self.assertTrue(self.mount())
+        deeper = os.path.join(self.disk, b"sub", b"deeper")
+        os.makedirs(deeper)
+        for name in (os.path.join(deeper, b"deep.txt"), os.path.join(self.disk, b"sub", b"sub.txt")):
+            open(name, "wb").close()
+        self.start_browser(deeper)
+        self.assertTrue(self.row0_opens(os.path.join(deeper, b"deep.txt")))
+        self.x.key(self.browser.window, "Tab", "Home")  # on "/"
+        XSession.wait_for(lambda: not (self.row0_opened() or self.disk).startswith(self.disk), 20,
+                          "the first drive was not shown")
+        os.rename(deeper, os.path.join(self.disk, b"sub", b"moved"))
+        self.browser.choose_drive(self.disk)
+        XSession.wait_for(lambda: self.row0_opens(os.path.join(self.disk, b"sub", b"sub.txt")),
+                          20, "the disk did not open on the folder above the one that went")
 
     def test_the_shown_disk_unmounted_leaves_the_folder_beneath(self):
         self.assertTrue(self.mount())

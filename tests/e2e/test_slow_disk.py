@@ -145,9 +145,10 @@ class SlowDiskTest(BrowserTestCase):
         self.mount()
         for _ in range(3):
             self.assert_clicks_answered("mounted while running")
-        # Listed by its mount point although it has not answered yet: as the
-        # last drive, it empties the page while its listing is coming.
-        self.key("Tab", "End")  # from the directory list to the drive selector
+        # Listed by its mount point although it has not answered yet: chosen,
+        # it empties the page while its listing is coming.
+        self.key("Tab")  # from the directory list to the drive selector
+        self.browser.choose_drive(self.disk)
         XSession.wait_for(lambda: not self.row_shows_a_name(0), 2 * DELAY,
                           "the disk was not offered as a drive")
         self.assert_clicks_answered("drive chosen")
@@ -160,7 +161,8 @@ class SlowDiskTest(BrowserTestCase):
         self.assertLess(took, DELAY / 2, "the window waited for the disk")
         self.assert_clicks_answered("started with it mounted")
 
-        self.key("Tab", "End")
+        self.key("Tab")
+        self.browser.choose_drive(self.disk)
         self.assert_clicks_answered("drive chosen")
         XSession.wait_for(lambda: self.row_shows_a_name(0), 8 * DELAY,
                           "the disk's listing never came")

@@ -12,6 +12,7 @@ import unittest
 from browser_session import BrowserSession
 from opener_session import BIN
 from screen_image import capture, centre, twips_rect
+from xsession import ended_output
 
 VERSION_TITLE = "ﾊﾞｰｼﾞｮﾝの情報"
 DEFINITION_TITLE = "定義画面"
@@ -65,7 +66,7 @@ class StackingTest(unittest.TestCase):
                 for x in range(left, right)]
 
     def test_the_box_puts_the_window_on_top_and_takes_it_off(self):
-        self.assertFalse(self.b.above(self.b.main))
+        self.b.wait_above(self.b.main, False, "the window started on top")
         self.check_the_box()
         self.b.click_main(BrowserSession.CHECK2)
         self.b.wait_above(self.b.main, False, "the unchecked box left the window on top")
@@ -81,7 +82,7 @@ class StackingTest(unittest.TestCase):
         self.check_the_box()
         dialog = self.open_version_dialog()
         self.b.wait_above(self.b.main, False, "the dialog did not take the window off the top")
-        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.x.net_wm_state(dialog))
+        self.x.wait_for_state(dialog, "_NET_WM_STATE_SKIP_TASKBAR", "the dialog is in the task bar")
         self.b.click_main(BrowserSession.CHECK2)
         self.b.click_main(BrowserSession.CHECK2)  # checked again, to no effect yet
         self.assertTrue(stays(lambda: not self.b.above(self.b.main)))
@@ -110,8 +111,7 @@ class StackingTest(unittest.TestCase):
     def test_the_menu_item_brings_a_minimised_version_dialog_back_in_front(self):
         dialog = self.open_version_dialog()
         self.x.run(["xdotool", "windowminimize", "--sync", str(dialog)], check=True)
-        self.x.wait_for(lambda: "_NET_WM_STATE_HIDDEN" in self.x.net_wm_state(dialog), 5,
-                        "the dialog was not minimised")
+        self.x.wait_for_state(dialog, "_NET_WM_STATE_HIDDEN", "the dialog was not minimised")
         self.x.run(["xdotool", "windowactivate", "--sync", str(self.b.main)], check=True)
         self.assertEqual(self.open_version_dialog(), dialog)
         self.x.wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in self.x.net_wm_state(dialog)
@@ -125,7 +125,7 @@ class StackingTest(unittest.TestCase):
         self.b.click_main(BrowserSession.COMMAND9)
         dialog = self.x.wait_for_window(DEFINITION_TITLE)
         self.b.wait_above(self.b.main, False, "the dialog did not take the window off the top")
-        self.assertIn("_NET_WM_STATE_ABOVE", self.x.net_wm_state(dialog))
+        self.x.wait_for_state(dialog, "_NET_WM_STATE_ABOVE", "the dialog is not on top")
         # The focus opens in Text1; the double quote typed is refused.
         self.x.run(["xdotool", "key", "ctrl+a"], check=True)
         self.x.run(["xdotool", "type", "--delay", "30", 'e"xe'], check=True)
@@ -147,8 +147,9 @@ class StackingTest(unittest.TestCase):
         self.assertFalse(self.x.find_windows(DEFINITION_TITLE))
         self.x.run(["xdotool", "windowactivate", "--sync", str(box)], check=True)
         self.x.run(["xdotool", "key", "Return"], check=True)
-        self.assertEqual(self.b.proc.wait(10), 1)
-        self.assertIn(self.b.defs.encode(), self.b.proc.stderr.read())
+        _, err = ended_output(self.b.proc)
+        self.assertEqual(self.b.proc.returncode, 1)
+        self.assertIn(self.b.defs.encode(), err)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 from opener_session import BIN, TITLE, BrowserTestCase
-from xsession import end
+from xsession import end, ended_output
 from screen_image import capture, centre, menu_bar_height, settled, twips_rect
 
 HELP_TITLE = "QuorvaExplorer のヘルプ"
@@ -134,7 +134,7 @@ class StartTest(BrowserTestCase):
         proc, box = self.run_until_window([program], "Quorva11", pass_fds=(fd,))
         self.assertEqual(self.x.find_windows(TITLE), [])
         self.x.close_message_box(box, proc)
-        _, err = proc.communicate(timeout=10)
+        _, err = ended_output(proc)
         self.assertEqual(proc.returncode, 1)
         self.assertIn("プログラムのフォルダーが分かりません", err.decode(errors="replace"))
 

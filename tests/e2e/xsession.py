@@ -5,6 +5,7 @@ screenshot)."""
 
 import os
 import re
+import select
 import shutil
 import subprocess
 import tempfile
@@ -36,6 +37,29 @@ def program_pid(proc):
     return runs[0] if len(runs) == 1 else proc.pid
 
 
+def ended_output(proc, timeout=10):
+    """(stdout, stderr) of a started program, as bytes, once it has ended.
+    A process of it with a thread stuck in the kernel (asking a dead disk
+    of the machine, one the program does not even show) keeps the pipes
+    open past the end: what was written by then is read, and their close
+    is waited for only a moment."""
+    proc.wait(timeout)
+    pipes = [p for p in (proc.stdout, proc.stderr) if p and not p.closed]
+    read = {p: b"" for p in pipes}
+    quiet_until = time.monotonic() + 1
+    while pipes and time.monotonic() < quiet_until:
+        ready, _, _ = select.select(pipes, [], [], 0.1)
+        for pipe in ready:
+            chunk = os.read(pipe.fileno(), 65536)
+            read[pipe] += chunk
+            if not chunk:
+                pipes.remove(pipe)
+            quiet_until = time.monotonic() + 1
+    for pipe in read:
+        pipe.close()
+    return read.get(proc.stdout), read.get(proc.stderr)
+
+
 def end(proc):
     """Kills a started program and waits until it is gone, the process that
     runs its windows included (see program_pid), so that no window of it
@@ -44,7 +68,7 @@ def end(proc):
     runner = program_pid(proc)
     if proc.poll() is None:
         proc.kill()
-    proc.communicate()
+    ended_output(proc)
     deadline = time.monotonic() + 5
     while runner != proc.pid and time.monotonic() < deadline:
         try:
@@ -230,6 +254,20 @@ class XSession:
 
     def net_wm_state(self, window):
         return self.run(["xprop", "-id", str(window), "_NET_WM_STATE"])
+
+    def wait_for_property(self, window, name, holds, what, timeout=10):
+        """A window's property as xprop prints it, once holds(it) is true.
+        The window manager sets what it was asked for a while later, late
+        on a busy machine."""
+        def value():
+            out = self.run(["xprop", "-id", str(window), name])
+            return out if holds(out) else None
+        return self.wait_for(value, timeout, what)
+
+    def wait_for_state(self, window, atom, what, timeout=10):
+        """Waits until the window manager has put atom in the window's _NET_WM_STATE."""
+        return self.wait_for_property(window, "_NET_WM_STATE", lambda out: atom in out, what,
+                                      timeout)
 
     def close_message_box(self, box, proc):
         """Presses Return in a program's last message box until the program

@@ -120,6 +120,25 @@ TEST(BitmapReduction, LooksAsTheWholeDecodeScaledDid) {
   }
 }
 
+// Qt refuses to decode whole a bitmap of more bytes than its allocation
+// limit (a 7000 x 5500 one, with the limit of 128 MiB); a band of it takes
+// a few rows' worth, so it is shown all the same. The limit is lowered here
+// to make a small picture one of those.
+TEST(BitmapReduction, ABitmapQtWouldNotDecodeWholeIsShown) {
+  testing::TempDir dir;
+  const QImage picture = Picture(1000, 700);  // 2.7 MiB decoded
+  const std::string path = dir.Write("picture.bmp", Encoded(picture));
+  const int limit = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(1);
+  const QImage shown = LoadPicture(path, kBox);
+  QImageReader whole(QString::fromStdString(path));
+  const bool qtDecodes = whole.canRead() && !whole.read().isNull();
+  QImageReader::setAllocationLimit(limit);
+  ASSERT_FALSE(qtDecodes);
+  ASSERT_EQ(shown.size(), kBox);
+  EXPECT_LE(LargestDifference(shown, QtScaled(Encoded(picture), kBox)), 2);
+}
+
 TEST(BitmapReduction, LeavesOtherPicturesToQt) {
   testing::TempDir dir;
   std::string compressed = Encoded(Picture(400, 300));

@@ -33,6 +33,8 @@ inline constexpr CorpusText kJapaneseTexts[] = {
     {"kana_only", "きょうは いい てんき ですね。\nあした は ピクニック に いきましょう。\n"},
     {"kanji_heavy", "東京都千代田区丸の内一丁目\n株式会社日本経済研究所 代表取締役社長 山田太郎\n"},
     {"half_width_kana", "ｺﾝﾆﾁﾊ｡ ﾃﾞｰﾀ ﾌｧｲﾙ ｦ ｿｳｼﾝ ｼﾏｽ｡\nNo.12 ｹﾞﾝｷﾃﾞｽｶ?\n"},
+    // Half-width kana without a voiced mark pair up as EUC-JP kanji.
+    {"half_width_memo", "ｶﾀｶﾅ ﾒﾓ\nｱｽ ﾉ ﾖﾃｲ\nﾐﾙｸ ﾄ ﾀﾏｺ ｦ ｶｳ\nｶｲｷﾞ ﾊ 3ｼﾞ ｶﾗ\n"},
     {"ascii_mixed",
      "README\n=====\nビルドするには make を実行してください。\nVersion 2.1 (2024年4月)\n"
      "Copyright (C) 山田\n"},

@@ -78,12 +78,20 @@ TEST_F(HostileInputs, APictureThatCannotBeLoadedLeavesTheLastOneShown) {
   }
 }
 
-// One 4 MiB line would take the text box seconds to lay out.
+// One 4 MiB line would take the text box seconds to lay out. A busy
+// machine may read it after the tick that asked for it gave up waiting: a
+// later tick takes it.
 TEST_F(HostileInputs, AHugeLineIsShownInBoundedLines) {
   Open({{"long.txt", std::string(std::size_t{4} << 20, 'x')}});
   Click(Find<QWidget>("Check1"));
-  Tick();
   auto* text = Find<TextView>("Text1");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        Tick();
+        return text->LineCount() > 1;
+      },
+      10000))
+      << "the text never came";
   EXPECT_EQ(text->LineCount(), 4096);
   EXPECT_EQ(text->Line(0).size(), 1024);
 }

@@ -81,14 +81,35 @@ TEST_F(WindowTest, SpaceOnTheDownArrowPagesAndKeepsTheFocusOnIt) {
   EXPECT_FALSE(Find<QCheckBox>("Check3")->isChecked());
 }
 
-TEST_F(WindowTest, PageKeysDoNothingWhereTheArrowsAreDisabled) {
-  OpenNumbered(5);
-  Click(Row(3));
-  Tick();
-  for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown}) {
-    QTest::keyClick(Find<QWidget>("Picture1"), key);
+// Where the arrow a key stands for is disabled, the key still does what the
+// arrow's operation does there: the page stays and the highlight goes to
+// the top row.
+TEST_F(WindowTest, PageKeysWhereTheArrowsAreDisabledTakeTheHighlightToTheTop) {
+  struct Case {
+    int files;
+    int pagesDown;  // by the arrow, before the key
+    const char* name;
+    Qt::Key key;
+    int top;
+  } cases[] = {{5, 0, "PageUp", Qt::Key_PageUp, 0},
+               {5, 0, "PageDown", Qt::Key_PageDown, 0},
+               {30, 0, "PageUp", Qt::Key_PageUp, 0},
+               {100, 8, "PageDown", Qt::Key_PageDown, 80}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.files) + " files, " + c.name);
+    window.reset();
+    OpenNumbered(c.files);
+    for (int i = 0; i < c.pagesDown; ++i) {
+      Click(Find<QWidget>("Command3"));
+      Tick(2);
+    }
+    Click(Row(3));
     Tick();
-    EXPECT_EQ(State().HighlightRow, 3);
+    ASSERT_EQ(State().TopIndex, c.top);
+    QTest::keyClick(Find<QWidget>("Picture1"), c.key);
+    Tick();
+    EXPECT_EQ(State().TopIndex, c.top);
+    EXPECT_EQ(State().HighlightRow, 0);
   }
 }
 
