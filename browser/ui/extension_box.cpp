@@ -44,6 +44,7 @@ QString KeptEdit(const QString& before, const QString& after, int typedLimit) {
 
 ExtensionBox::ExtensionBox(int typedLimit, QWidget* parent)
     : QLineEdit(parent), limit_(typedLimit) {
+  InstallExtensionBoxAccessible();
   connect(this, &QLineEdit::textEdited, this, &ExtensionBox::FilterEdit);
 }
 

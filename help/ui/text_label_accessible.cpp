@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "help/ui/text_label.h"
+#include "platform/widgets/text_pieces.h"
 
 namespace quorva::help {
 
@@ -10,7 +11,7 @@ namespace {
 
 // A read-only text, its name being what it reads; a link offers the
 // action Press, which does what a click does.
-class TextLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextLabelAccessible : public QAccessibleWidget, public platform::PiecedText {
  public:
   explicit TextLabelAccessible(TextLabel* label)
       : QAccessibleWidget(label, QAccessible::StaticText), label_(label) {}
@@ -49,7 +50,8 @@ class TextLabelAccessible : public QAccessibleWidget, public QAccessibleTextInte
     }
   }
 
-  // The text interface: the whole text, no selection, no caret.
+  // The text interface: the whole text, no selection, no caret; a reader
+  // steps through it by the pieces of PiecedText.
   void selection(int, int* start, int* end) const override { *start = *end = 0; }
   int selectionCount() const override { return 0; }
   void addSelection(int, int) override {}

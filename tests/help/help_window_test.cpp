@@ -16,6 +16,7 @@
 #include "help/ui/help_window.h"
 #include "help/ui/label_layout.h"
 #include "help/ui/text_label.h"
+#include "tests/support/text_walk.h"
 
 namespace quorva::help {
 namespace {
@@ -379,6 +380,26 @@ TEST_F(HelpWindowTest, AnOpenBoxIsReadAndClosedFromTheKeyboard) {
     window_->Tick();
     EXPECT_FALSE(Shown(c.box));
     EXPECT_TRUE(Control("Container_Pic")->hasFocus());
+  }
+}
+
+// A reader stepping through any text of any page, the boxes open, by
+// word, sentence or line, the end included, gets an answer.
+TEST_F(HelpWindowTest, EveryStepOfAScreenReaderIsAnsweredOnEveryPage) {
+  for (std::int16_t page = 1; page <= 7; ++page) {
+    SCOPED_TRACE(page);
+    SetUp();
+    GoTo(page);
+    for (const char* link : {"label3", "Label16"}) {
+      if (!Shown(link)) continue;
+      Click(link);
+      window_->Tick();
+    }
+    for (TextLabel* label : window_->findChildren<TextLabel*>()) {
+      if (!label->isVisible()) continue;
+      SCOPED_TRACE(label->objectName().toStdString());
+      testing::WalkEveryOffset(Told(label));
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "browser/text/shared_text.h"
+#include "tests/support/text_walk.h"
 
 namespace quorva::ui {
 namespace {
@@ -283,6 +284,17 @@ TEST_F(TextViewTest, ReadsToAScreenReaderAsTheTextBox) {
   alike("unselected by the reader");
   for (QAccessibleInterface* box : {old, view}) box->textInterface()->setCursorPosition(20);
   alike("caret set by the reader");
+}
+
+// A reader stepping by word, sentence or line anywhere, the end included,
+// gets an answer, also across empty lines and a text that ends in a break.
+TEST_F(TextViewTest, EveryStepOfAScreenReaderIsAnswered) {
+  for (const char* text : {"first line\n二行目 with clef.\n\nline\xE2\x80\xA8sep. end",
+                           "ends in a break\n", "", "\n\n"}) {
+    SCOPED_TRACE(text);
+    SetText(text);
+    testing::WalkEveryOffset(QAccessible::queryAccessibleInterface(view_));
+  }
 }
 
 }  // namespace
