@@ -2,8 +2,10 @@
 // The file page Picture1: a white pane of 22 rows. While it has the keyboard
 // focus it shows a frame and takes the keys that move the highlight and open
 // the highlighted row. A screen reader finds it as a list of the rows that
-// show text, the highlighted one selected.
+// show text, the highlighted one selected and, while the page has the
+// focus, focused.
 
+#include <QAccessible>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -41,13 +43,13 @@ class FilePage : public QWidget {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
-  void TellItems(int countBefore);
-  void TellFocus();
+  void Tell(int row, QAccessible::Event what);
 
   std::array<RowLabel*, kRowCount> rows_{};
   FocusFrame* rowFrame_ = nullptr;
   int highlight_ = 0;
   QString folder_;
+  QString toldName_;  // of the highlighted item a reader was last told
 };
 
 }  // namespace quorva::ui
