@@ -95,4 +95,14 @@ void CategoryList::mouseReleaseEvent(QMouseEvent* event) {
   if (chosen >= 0 && item(chosen)->isSelected() && onChoose) onChoose(chosen);
 }
 
+// Qt's list tells a reader that its new current row has the focus even
+// while the list has not it: a drive chosen in the drive selector then had
+// the folder list spoken while the focus stayed in the selector.
+void CategoryList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus())
+    QListWidget::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);
+}
+
 }  // namespace quorva::ui

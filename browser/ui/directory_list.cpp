@@ -113,4 +113,14 @@ std::string DirectoryList::PathAt(int row) const {
   return std::string(lines_->PathAt(row));
 }
 
+// Qt's list tells a reader that its new current row has the focus even
+// while the list has not it: a drive chosen in the drive selector then had
+// the folder list spoken while the focus stayed in the selector.
+void DirectoryList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus())
+    QListView::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);
+}
+
 }  // namespace quorva::ui

@@ -14,6 +14,7 @@
 #include "browser/ui/main_window.h"
 #include "browser/ui/picture_box.h"
 #include "browser/ui/row_label.h"
+#include "platform/widgets/text_pieces.h"
 
 namespace quorva::ui {
 
@@ -168,10 +169,21 @@ class ButtonAccessible : public QAccessibleWidget {
 };
 
 // Qt names a drop-down list by its text on this platform; the drive
-// selector is named by what it is, and the drive is its value.
-class DriveAccessible : public QAccessibleWidget {
+// selector is named by what it is, and the drive is its value and its text,
+// which a reader speaks after the name.
+class DriveAccessible : public QAccessibleWidget, public platform::ReadOnlyText {
  public:
   explicit DriveAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  // The drive shown, read only.
+  QString text(int start, int end) const override {
+    return Box()->currentText().mid(start, end - start);
+  }
+  int characterCount() const override { return int(Box()->currentText().size()); }
 
   QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Value ? Box()->currentText() : QAccessibleWidget::text(kind);

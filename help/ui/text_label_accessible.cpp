@@ -11,7 +11,7 @@ namespace {
 
 // A read-only text, its name being what it reads; a link offers the
 // action Press, which does what a click does.
-class TextLabelAccessible : public QAccessibleWidget, public platform::PiecedText {
+class TextLabelAccessible : public QAccessibleWidget, public platform::ReadOnlyText {
  public:
   explicit TextLabelAccessible(TextLabel* label)
       : QAccessibleWidget(label, QAccessible::StaticText), label_(label) {}
@@ -50,25 +50,9 @@ class TextLabelAccessible : public QAccessibleWidget, public platform::PiecedTex
     }
   }
 
-  // The text interface: the whole text, no selection, no caret; a reader
-  // steps through it by the pieces of PiecedText.
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
+  // The text interface: the whole text, read only.
   QString text(int start, int end) const override { return Reading().mid(start, end - start); }
   int characterCount() const override { return int(Reading().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
-    return {};
-  }
 
  private:
   static QAccessible::Role RoleOf(TextLabel::Kind kind) {

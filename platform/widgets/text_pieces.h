@@ -5,6 +5,7 @@
 // units; a piece runs from start to end, end not included.
 
 #include <QAccessible>
+#include <QRect>
 #include <QString>
 
 namespace quorva::platform {
@@ -34,6 +35,28 @@ class PiecedText : public QAccessibleTextInterface {
 
  private:
   QString Answer(const QString& text, TextPiece piece, int* start, int* end) const;
+};
+
+// A text a reader can only read: no selection, no caret, one run in one
+// font; it gives its text and length, and where it can, its characters'
+// places.
+class ReadOnlyText : public PiecedText {
+ public:
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
 };
 
 }  // namespace quorva::platform
