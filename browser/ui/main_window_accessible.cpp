@@ -14,6 +14,7 @@
 #include "browser/ui/main_window.h"
 #include "browser/ui/picture_box.h"
 #include "browser/ui/row_label.h"
+#include "platform/widgets/leaf_item.h"
 #include "platform/widgets/text_pieces.h"
 
 namespace quorva::ui {
@@ -25,26 +26,16 @@ namespace {
 // an item of its own, so that a page step that leaves the highlight on the
 // same row is told as a move to another item: a reader says nothing when
 // the focused item only changes its name.
-class RowItem : public QAccessibleInterface, public QAccessibleActionInterface {
+class RowItem : public platform::LeafItem, public QAccessibleActionInterface {
  public:
-  RowItem(FilePage* page, int row) : page_(page), row_(row), name_(page->ItemName(row)) {}
+  RowItem(FilePage* page, int row)
+      : LeafItem(page), page_(page), row_(row), name_(page->ItemName(row)) {}
 
   const QString& MadeFor() const { return name_; }
 
-  bool isValid() const override { return page_ != nullptr; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return page_->window()->windowHandle(); }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(page_);
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Name ? page_->ItemName(row_) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const RowLabel* row = page_->Row(row_);
     return {row->mapToGlobal(QPoint(0, 0)), row->size()};

@@ -11,8 +11,8 @@
 #include "help/core/help_tick.h"
 #include "help/ui/help_layout.h"
 #include "help/ui/line_control.h"
+#include "help/ui/shown_page.h"
 #include "help/ui/viewer_icon.h"
-#include "platform/widgets/accessible_role.h"
 #include "platform/widgets/colours.h"
 #include "platform/x11/x11_stacking.h"
 
@@ -76,9 +76,6 @@ QWidget* HelpWindow::BuildContainer() {
   container_->setFixedSize(platform::TwipsToPixels(kClientWidth),
                            platform::TwipsToPixels(kClientHeight));
   container_->setFocusPolicy(Qt::StrongFocus);
-  // The focus comes back here after every button: a screen reader then
-  // names the page shown (see Apply).
-  platform::SetAccessibleRole(container_, QAccessible::Pane);
   setCentralWidget(container_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing
   auto* inside = new QWidget(container_);
@@ -87,6 +84,9 @@ QWidget* HelpWindow::BuildContainer() {
                   platform::ToQColor(kWindowText, palette()));
   title_ = new TextLabel(inside, "Main_Logo", kTitle.Pixels(), TitleFont());
   title_->SetKind(TextLabel::Kind::Heading);
+  // The focus comes back here after every button: a screen reader then
+  // names the page shown (see Apply).
+  InstallShownPageAccessible(container_, title_);
   BuildButtons(inside);
   auto* scrollBar = new QScrollBar(Qt::Vertical, inside);
   scrollBar->setObjectName("VScroll1");
@@ -203,6 +203,9 @@ void HelpWindow::Tick() {
 
 void HelpWindow::Apply(const HelpView& v) {
   const HelpView* old = shown_ ? &*shown_ : nullptr;
+  // A page that comes while the focus stays in the container is told once
+  // it is shown; one that brings the focus there is told by that move.
+  const bool pageStaysFocused = old && old->title != v.title && container_->hasFocus();
   const auto changed = [&](auto member) { return !old || old->*member != v.*member; };
   if (changed(&HelpView::title)) {
     title_->SetText(Q(v.title));
@@ -235,6 +238,7 @@ void HelpWindow::Apply(const HelpView& v) {
     page_.envShadow->setVisible(v.envBoxShown);
   }
   shown_ = v;
+  if (pageStaysFocused && container_->hasFocus()) TellShownPage(container_);
 }
 
 }  // namespace quorva::help

@@ -1,0 +1,106 @@
+#include "help/ui/shown_page.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include "help/ui/text_label.h"
+#include "platform/widgets/leaf_item.h"
+
+namespace quorva::help {
+
+namespace {
+
+class PageItem : public platform::LeafItem {
+ public:
+  PageItem(QWidget* container, const TextLabel* title)
+      : LeafItem(container), container_(container), title_(title),
+        name_(title->ReadingText().trimmed()) {}
+
+  bool isValid() const override { return LeafItem::isValid() && title_; }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? name_ : QString();
+  }
+  QRect rect() const override {
+    return {title_->mapToGlobal(QPoint(0, 0)), title_->size()};
+  }
+  QAccessible::Role role() const override { return QAccessible::Heading; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    state.focused = container_->hasFocus();
+    state.readOnly = true;
+    return state;
+  }
+
+ private:
+  QPointer<QWidget> container_;
+  QPointer<const TextLabel> title_;
+  QString name_;
+};
+
+// The container: a pane whose last child is the page shown.
+class ContainerAccessible : public QAccessibleWidget {
+ public:
+  ContainerAccessible(QWidget* container, const TextLabel* title)
+      : QAccessibleWidget(container, QAccessible::Pane), title_(title) {}
+  ~ContainerAccessible() override { Forget(); }
+
+  int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+  QAccessibleInterface* child(int index) const override {
+    const int own = QAccessibleWidget::childCount();
+    return index == own ? Page() : QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == page_ ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(child);
+  }
+  QAccessibleInterface* focusChild() const override {
+    return widget()->hasFocus() ? Page() : nullptr;
+  }
+
+  PageItem* Renew() {
+    Forget();
+    return Page();
+  }
+
+ private:
+  PageItem* Page() const {
+    if (!page_) {
+      page_ = new PageItem(widget(), title_);
+      QAccessible::registerAccessibleInterface(page_);
+    }
+    return page_;
+  }
+  void Forget() {
+    if (page_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(page_));
+    page_ = nullptr;
+  }
+
+  const TextLabel* title_;
+  mutable PageItem* page_ = nullptr;
+};
+
+QPointer<QWidget> theContainer;
+QPointer<const TextLabel> theTitle;
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (!theContainer || object != theContainer.data()) return nullptr;
+  return new ContainerAccessible(theContainer, theTitle);
+}
+
+}  // namespace
+
+void InstallShownPageAccessible(QWidget* container, const TextLabel* title) {
+  static const bool installed = (QAccessible::installFactory(&Factory), true);
+  (void)installed;
+  theContainer = container;
+  theTitle = title;
+}
+
+void TellShownPage(QWidget* container) {
+  if (!QAccessible::isActive()) return;
+  auto* reader = static_cast<ContainerAccessible*>(QAccessible::queryAccessibleInterface(container));
+  QAccessibleEvent focus(reader->Renew(), QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
+}  // namespace quorva::help
