@@ -9,6 +9,7 @@
 
 #include "help/core/help_events.h"
 #include "help/core/help_tick.h"
+#include "help/core/page_table.h"
 #include "help/ui/help_layout.h"
 #include "help/ui/line_control.h"
 #include "help/ui/shown_page.h"
@@ -112,15 +113,20 @@ void HelpWindow::BuildButtons(QWidget* container) {
     QPushButton** button;
     const char* name;
     const char* caption;
+    const char* told;  // what a reader says for a caption that reads as marks
   } buttons[] = {
-      {&contents_, "MokujiBotan(0)", "目次(&C)"}, {&keyword_, "Kiwd_botan", "ｷｰﾜｰﾄﾞ(&I)"},
-      {&back_, "Modol_botan", "戻る(&B)"},        {&print_, "Insat_botan", "印刷(&P)"},
-      {&prev_, "Maeya_botan", "<<(&<)"},          {&next_, "Tugiya_botan", ">>(&>)"},
+      {&contents_, "MokujiBotan(0)", "目次(&C)", nullptr},
+      {&keyword_, "Kiwd_botan", "ｷｰﾜｰﾄﾞ(&I)", nullptr},
+      {&back_, "Modol_botan", "戻る(&B)", nullptr},
+      {&print_, "Insat_botan", "印刷(&P)", nullptr},
+      {&prev_, "Maeya_botan", "<<(&<)", "前のページ"},
+      {&next_, "Tugiya_botan", ">>(&>)", "次のページ"},
   };
   int left = 0;
   for (const auto& b : buttons) {
     *b.button = new QPushButton(b.caption, container);
     (*b.button)->setObjectName(b.name);
+    if (b.told) (*b.button)->setAccessibleName(b.told);
     (*b.button)->setGeometry(TwipsBox{left, 0, 975, 290}.Pixels());
     // Enter presses the focused button, as Space does; the window is no
     // QDialog, so none is ever the default button.
@@ -145,24 +151,12 @@ void HelpWindow::SetTabOrder() {
 }
 
 void HelpWindow::Bind() {
-  connect(contents_, &QPushButton::clicked, [this] {
-    FocusContainer();
-    ShowContents(state_);
-  });
-  connect(keyword_, &QPushButton::clicked, [this] { FocusContainer(); });
-  connect(print_, &QPushButton::clicked, [this] { FocusContainer(); });
-  connect(back_, &QPushButton::clicked, [this] {
-    GoBack(state_);
-    FocusContainer();
-  });
-  connect(prev_, &QPushButton::clicked, [this] {
-    GoBack(state_);
-    FocusContainer();
-  });
-  connect(next_, &QPushButton::clicked, [this] {
-    GoNext(state_);
-    FocusContainer();
-  });
+  connect(contents_, &QPushButton::clicked, [this] { Press(&ShowContents); });
+  connect(keyword_, &QPushButton::clicked, [this] { Press(nullptr); });
+  connect(print_, &QPushButton::clicked, [this] { Press(nullptr); });
+  connect(back_, &QPushButton::clicked, [this] { Press(&GoBack); });
+  connect(prev_, &QPushButton::clicked, [this] { Press(&GoBack); });
+  connect(next_, &QPushButton::clicked, [this] { Press(&GoNext); });
   for (const auto& [link, page] : kPageLinks) {
     connect(page_.links[int(link)], &TextLabel::clicked,
             [this, page = page] { FollowPageLink(state_, page); });
@@ -186,7 +180,19 @@ void HelpWindow::Bind() {
   // The shadow of EnvBox, Picture3, takes clicks and does nothing with them.
 }
 
+// A button hands the focus to the container at once, while the page it
+// asks for comes with the next tick: a reader is told the container by the
+// coming page's title, without the text of the page still shown.
+void HelpWindow::Press(void (*act)(HelpState&)) {
+  if (act) act(state_);
+  const std::int16_t page = state_.CurrentPage;
+  container_->setAccessibleName(Q(PageTable()[std::size_t(page - 1)].title).trimmed());
+  SetPageComing(container_, true);
+  FocusContainer();
+}
+
 void HelpWindow::FocusContainer() {
+  if (!container_->hasFocus()) toldTitle_ = container_->accessibleName();
   container_->setFocus();
 }
 
@@ -203,9 +209,6 @@ void HelpWindow::Tick() {
 
 void HelpWindow::Apply(const HelpView& v) {
   const HelpView* old = shown_ ? &*shown_ : nullptr;
-  // A page that comes while the focus stays in the container is told once
-  // it is shown; one that brings the focus there is told by that move.
-  const bool pageStaysFocused = old && old->title != v.title && container_->hasFocus();
   const auto changed = [&](auto member) { return !old || old->*member != v.*member; };
   if (changed(&HelpView::title)) {
     title_->SetText(Q(v.title));
@@ -238,7 +241,13 @@ void HelpWindow::Apply(const HelpView& v) {
     page_.envShadow->setVisible(v.envBoxShown);
   }
   shown_ = v;
-  if (pageStaysFocused && container_->hasFocus()) TellShownPage(container_);
+  SetPageComing(container_, false);
+  // A page that came while the focus stayed in the container is told now;
+  // one that brought the focus there was told by that move.
+  if (container_->hasFocus() && toldTitle_ != container_->accessibleName()) {
+    TellShownPage(container_);
+    toldTitle_ = container_->accessibleName();
+  }
 }
 
 }  // namespace quorva::help

@@ -2,9 +2,10 @@
 
 #include "help/core/box_texts.h"
 #include "help/core/page_table.h"
+#include "help/ui/box_accessible.h"
 #include "help/ui/help_layout.h"
+#include "help/ui/picture_box.h"
 #include "platform/pictures/program_icon.h"
-#include "platform/widgets/accessible_role.h"
 #include "platform/widgets/colours.h"
 
 namespace quorva::help {
@@ -131,12 +132,13 @@ PictureBox* Shadow(QWidget* parent, const char* name, const TwipsBox& box) {
   return new PictureBox(parent, name, shadow.Pixels(), Colour(kShadowGrey));
 }
 
-// A pop-up box: a note named by its heading, which Tab reaches while it is
-// open, so that the keyboard can read it and close it as a click does.
+// A pop-up box: told as it opens, named by its heading, which Tab reaches
+// while it is open, so that the keyboard can read it and close it as a
+// click does.
 PictureBox* Box(QWidget* parent, const char* name, const TwipsBox& box, const QString& heading) {
   auto* note = new PictureBox(parent, name, box.Pixels(), Colour(kWindowBackground),
                               PictureBox::Border::Flat);
-  platform::SetAccessibleRole(note, QAccessible::Note);
+  TellAsPopUp(note);
   note->setAccessibleName(heading);
   note->setFocusPolicy(Qt::TabFocus);
   return note;

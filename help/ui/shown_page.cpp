@@ -10,6 +10,8 @@ namespace quorva::help {
 
 namespace {
 
+constexpr const char* kComing = "quorvaPageComing";
+
 class PageItem : public platform::LeafItem {
  public:
   PageItem(QWidget* container, const TextLabel* title)
@@ -45,13 +47,15 @@ class ContainerAccessible : public QAccessibleWidget {
       : QAccessibleWidget(container, QAccessible::Pane), title_(title) {}
   ~ContainerAccessible() override { Forget(); }
 
-  int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+  int childCount() const override { return Own() + 1; }
   QAccessibleInterface* child(int index) const override {
-    const int own = QAccessibleWidget::childCount();
-    return index == own ? Page() : QAccessibleWidget::child(index);
+    return index == Own() ? Page() : index >= 0 && index < Own() ? QAccessibleWidget::child(index)
+                                                                 : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child == page_ ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(child);
+    if (child == page_) return Own();
+    const int index = QAccessibleWidget::indexOfChild(child);
+    return index < Own() ? index : -1;
   }
   QAccessibleInterface* focusChild() const override {
     return widget()->hasFocus() ? Page() : nullptr;
@@ -63,6 +67,9 @@ class ContainerAccessible : public QAccessibleWidget {
   }
 
  private:
+  int Own() const {
+    return widget()->property(kComing).toBool() ? 0 : QAccessibleWidget::childCount();
+  }
   PageItem* Page() const {
     if (!page_) {
       page_ = new PageItem(widget(), title_);
@@ -94,6 +101,10 @@ void InstallShownPageAccessible(QWidget* container, const TextLabel* title) {
   (void)installed;
   theContainer = container;
   theTitle = title;
+}
+
+void SetPageComing(QWidget* container, bool coming) {
+  if (container->property(kComing).toBool() != coming) container->setProperty(kComing, coming);
 }
 
 void TellShownPage(QWidget* container) {

@@ -15,6 +15,10 @@ class TextLabel;
 // Once per program, before the container is first read.
 void InstallShownPageAccessible(QWidget* container, const TextLabel* title);
 
+// While a page is coming, a reader finds in the container only the page
+// item, not the text of the page still shown.
+void SetPageComing(QWidget* container, bool coming);
+
 // Makes the item for the page now shown and tells a reader it has the focus.
 void TellShownPage(QWidget* container);
 

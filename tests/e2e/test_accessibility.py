@@ -79,7 +79,7 @@ class HelpViewerTest(AccessibleTest):
         self.assertEqual(len(body), 1, body)
         self.assertIn("種類を最大8種まで指定", body[0].replace(" ", ""))
         # A button hands the focus to the page, named by its title.
-        click_on(self.x, find(tree, "push button", ">>(>)"))
+        click_on(self.x, find(tree, "push button", "次のページ"))
         tree = self.page_titled("作者から")
         self.assertEqual([n["name"] for n in focused(tree)], ["作者から"])
         self.assertEqual(unnamed_focusable(tree), [])
@@ -103,8 +103,8 @@ class HelpViewerTest(AccessibleTest):
                 self.page_titled("はじめに")
         # The box link opens its box, which then reads its text.
         self.bus.act(self.app, find(self.tree, "link", "動作条件"), "Press")
-        tree = self.wait(lambda t: find(t, "comment", "動作条件"), "the box did not open")
-        self.assertIn("QRUN.DLL", find(tree, "comment", "動作条件")["description"])
+        tree = self.wait(lambda t: find(t, "notification", "動作条件"), "the box did not open")
+        self.assertIn("QRUN.DLL", find(tree, "notification", "動作条件")["description"])
 
 
 class BrowserTest(AccessibleTest):

@@ -351,7 +351,7 @@ TEST_F(HelpWindowTest, TheFocusAfterEveryButtonIsNamed) {
   EXPECT_EQ(window_->State().CurrentPage, 2);
 }
 
-// An open box is a note named by its heading and reads its text, the red
+// An open box is a notification named by its heading and reads its text, the red
 // note in place; Tab reaches it after its link, Enter closes it, and the
 // focus goes to the container when it is hidden.
 TEST_F(HelpWindowTest, AnOpenBoxIsReadAndClosedFromTheKeyboard) {
@@ -370,7 +370,8 @@ TEST_F(HelpWindowTest, AnOpenBoxIsReadAndClosedFromTheKeyboard) {
     window_->Tick();
     ASSERT_TRUE(Shown(c.box));
     QAccessibleInterface* box = Told(c.box, window_.get());
-    EXPECT_EQ(box->role(), QAccessible::Note);
+    EXPECT_EQ(box->role(), QAccessible::Notification);
+    EXPECT_EQ(box->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     EXPECT_EQ(box->text(QAccessible::Name), QString::fromUtf8(c.heading));
     EXPECT_TRUE(box->text(QAccessible::Description).contains(QString::fromUtf8(c.text)))
         << box->text(QAccessible::Description).toStdString();

@@ -1,0 +1,36 @@
+#include "help/ui/box_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include "help/ui/picture_box.h"
+
+namespace quorva::help {
+
+namespace {
+
+constexpr const char* kPopUp = "quorvaPopUp";
+
+class BoxAccessible : public QAccessibleWidget {
+ public:
+  explicit BoxAccessible(PictureBox* box) : QAccessibleWidget(box, QAccessible::Notification) {}
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) emit static_cast<PictureBox*>(widget())->clicked();
+  }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  auto* box = qobject_cast<PictureBox*>(object);
+  return box && box->property(kPopUp).toBool() ? new BoxAccessible(box) : nullptr;
+}
+
+}  // namespace
+
+void TellAsPopUp(PictureBox* box) {
+  static const bool installed = (QAccessible::installFactory(&Factory), true);
+  (void)installed;
+  box->setProperty(kPopUp, true);
+}
+
+}  // namespace quorva::help
