@@ -21,7 +21,7 @@ class VersionDialog final : public QWidget {
 
  private:
   explicit VersionDialog(Browser& browser);
-  void BuildControls();
+  QString BuildControls();
 
   Browser& browser_;
   QPushButton* command1_ = nullptr;
