@@ -1,8 +1,7 @@
 #include "help/ui/box_accessible.h"
 
-#include <QAccessibleWidget>
-
 #include "help/ui/picture_box.h"
+#include "platform/widgets/screen_order.h"
 
 namespace quorva::help {
 
@@ -10,9 +9,11 @@ namespace {
 
 constexpr const char* kPopUp = "quorvaPopUp";
 
-class BoxAccessible : public QAccessibleWidget {
+// Its heading first, then its text, as they are shown.
+class BoxAccessible : public platform::ScreenOrderAccessible {
  public:
-  explicit BoxAccessible(PictureBox* box) : QAccessibleWidget(box, QAccessible::Notification) {}
+  explicit BoxAccessible(PictureBox* box)
+      : ScreenOrderAccessible(box, QAccessible::Notification) {}
 
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& name) override {

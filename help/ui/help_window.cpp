@@ -15,6 +15,7 @@
 #include "help/ui/shown_page.h"
 #include "help/ui/viewer_icon.h"
 #include "platform/widgets/colours.h"
+#include "platform/widgets/screen_order.h"
 #include "platform/x11/x11_stacking.h"
 
 namespace quorva::help {
@@ -81,6 +82,7 @@ QWidget* HelpWindow::BuildContainer() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing
   auto* inside = new QWidget(container_);
   inside->setGeometry(container_->contentsRect());
+  platform::TellInScreenOrder(inside, QAccessible::Grouping);
   new LineControl(inside, "Line1", kButtonBarLine.Pixels(),
                   platform::ToQColor(kWindowText, palette()));
   title_ = new TextLabel(inside, "Main_Logo", kTitle.Pixels(), TitleFont());

@@ -7,6 +7,7 @@
 #include "help/ui/picture_box.h"
 #include "platform/pictures/program_icon.h"
 #include "platform/widgets/colours.h"
+#include "platform/widgets/screen_order.h"
 
 namespace quorva::help {
 
@@ -157,6 +158,7 @@ TextLabel* Layer(TextLabel* label) {
 
 PictureBox* LogoBox(QWidget* parent) {
   auto* logo = new PictureBox(parent, "Picture6", kLogoBox.Pixels(), Colour(kWhite));
+  platform::TellInScreenOrder(logo, QAccessible::Pane, "ロゴ");
   logo->SetPicture(platform::ProgramIconPixmap());
   Label(logo, "Label19", kProductName, platform::PopFont(18), "QuorvaExplorer Ver1.1", kBlue);
   Label(logo, "Label20", kCopyright, TextFont(), kCopyrightText);
@@ -168,6 +170,7 @@ PictureBox* LogoBox(QWidget* parent) {
 PageArea BuildPageArea(QWidget* parent) {
   PageArea page{};
   page.area = new PictureBox(parent, "Picture1", kPageArea.Pixels(), Colour(kWindowBackground));
+  platform::TellInScreenOrder(page.area, QAccessible::Pane, "本文");
   QWidget* area = page.area;
   page.red = Layer(Label(area, "Label6", kBody, TextFont(), "", kRed));
   page.blue = Layer(Label(area, "Label5", kBody, TextFont(), "", kBlue));

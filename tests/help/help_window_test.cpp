@@ -404,5 +404,34 @@ TEST_F(HelpWindowTest, EveryStepOfAScreenReaderIsAnsweredOnEveryPage) {
   }
 }
 
+// A reader finds the page as a sighted reader reads it: the contents'
+// links row by row, a box's heading before its text.
+TEST_F(HelpWindowTest, ThePageIsToldInTheOrderItIsRead) {
+  const auto shown = [](QAccessibleInterface* parent, QAccessible::Role role) {
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i) {
+      QAccessibleInterface* child = parent->child(i);
+      if (child->role() == role && !child->state().invisible)
+        names << child->text(QAccessible::Name);
+    }
+    return names;
+  };
+  QAccessibleInterface* area = Told("Picture1", window_.get());
+  EXPECT_EQ(area->role(), QAccessible::Pane);
+  EXPECT_FALSE(area->text(QAccessible::Name).isEmpty());
+  EXPECT_EQ(shown(area, QAccessible::Link),
+            (QStringList{u"プログラムについて"_qs, u"使い方"_qs, u"動作条件"_qs, u"使用条件"_qs,
+                         u"定義する"_qs, u"作者から"_qs, u"開発環境"_qs, u"その他"_qs}));
+  for (const char* link : {"label3", "Label16"}) {
+    Click(link);
+    window_->Tick();
+  }
+  for (const char* box : {"Picture2(0)", "Picture4"}) {
+    QAccessibleInterface* told = Told(box, window_.get());
+    ASSERT_GE(told->childCount(), 2) << box;
+    EXPECT_EQ(told->child(0)->role(), QAccessible::Heading) << box;
+  }
+}
+
 }  // namespace
 }  // namespace quorva::help
