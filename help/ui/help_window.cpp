@@ -215,6 +215,7 @@ void HelpWindow::Apply(const HelpView& v) {
   if (changed(&HelpView::title)) {
     title_->SetText(Q(v.title));
     container_->setAccessibleName(Q(v.title).trimmed());
+    ShowNewPage(container_);
   }
   if (changed(&HelpView::titleColour)) {
     title_->SetColour(platform::ToQColor(v.titleColour, palette()));

@@ -15,12 +15,11 @@ constexpr const char* kComing = "quorvaPageComing";
 class PageItem : public platform::LeafItem {
  public:
   PageItem(QWidget* container, const TextLabel* title)
-      : LeafItem(container), container_(container), title_(title),
-        name_(title->ReadingText().trimmed()) {}
+      : LeafItem(container), container_(container), title_(title) {}
 
   bool isValid() const override { return LeafItem::isValid() && title_; }
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name ? name_ : QString();
+    return kind == QAccessible::Name ? title_->ReadingText().trimmed() : QString();
   }
   QRect rect() const override {
     return {title_->mapToGlobal(QPoint(0, 0)), title_->size()};
@@ -37,7 +36,6 @@ class PageItem : public platform::LeafItem {
  private:
   QPointer<QWidget> container_;
   QPointer<const TextLabel> title_;
-  QString name_;
 };
 
 // The container: a pane whose last child is the page shown.
@@ -61,10 +59,8 @@ class ContainerAccessible : public QAccessibleWidget {
     return widget()->hasFocus() ? Page() : nullptr;
   }
 
-  PageItem* Renew() {
-    Forget();
-    return Page();
-  }
+  void Renew() { Forget(); }
+  QAccessibleInterface* Shown() const { return Page(); }
 
  private:
   int Own() const {
@@ -107,10 +103,15 @@ void SetPageComing(QWidget* container, bool coming) {
   if (container->property(kComing).toBool() != coming) container->setProperty(kComing, coming);
 }
 
+void ShowNewPage(QWidget* container) {
+  if (!QAccessible::isActive()) return;
+  static_cast<ContainerAccessible*>(QAccessible::queryAccessibleInterface(container))->Renew();
+}
+
 void TellShownPage(QWidget* container) {
   if (!QAccessible::isActive()) return;
   auto* reader = static_cast<ContainerAccessible*>(QAccessible::queryAccessibleInterface(container));
-  QAccessibleEvent focus(reader->Renew(), QAccessible::Focus);
+  QAccessibleEvent focus(reader->Shown(), QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
 }
 

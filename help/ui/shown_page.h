@@ -19,7 +19,9 @@ void InstallShownPageAccessible(QWidget* container, const TextLabel* title);
 // item, not the text of the page still shown.
 void SetPageComing(QWidget* container, bool coming);
 
-// Makes the item for the page now shown and tells a reader it has the focus.
+// Another page is shown: from now on it is another item.
+void ShowNewPage(QWidget* container);
+// Tells a reader the item of the page shown has the focus.
 void TellShownPage(QWidget* container);
 
 }  // namespace quorva::help
