@@ -286,6 +286,23 @@ TEST_F(TextViewTest, ReadsToAScreenReaderAsTheTextBox) {
   alike("caret set by the reader");
 }
 
+// A reader hears the line the arrows step to, while the text scrolls as
+// the text box's does.
+TEST_F(TextViewTest, UpAndDownMoveTheReadersCaretByLine) {
+  SetText(Sample());
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view_)->textInterface();
+  const auto line = [text] {
+    int start = 0, end = 0;
+    return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+  };
+  Both([](auto* box) { Key(box, Qt::Key_Down); });
+  EXPECT_EQ(line(), u"\tタブの後 (括弧) と句読点、\n"_qs);
+  Both([](auto* box) { Key(box, Qt::Key_Down); });
+  Both([](auto* box) { Key(box, Qt::Key_Up); });
+  EXPECT_EQ(line(), u"\tタブの後 (括弧) と句読点、\n"_qs);
+  ExpectAlike("after the arrows");
+}
+
 // A reader stepping by word, sentence or line anywhere, the end included,
 // gets an answer, also across empty lines and a text that ends in a break.
 TEST_F(TextViewTest, EveryStepOfAScreenReaderIsAnswered) {
