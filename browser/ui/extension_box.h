@@ -24,6 +24,10 @@ class ExtensionBox final : public QLineEdit {
   // Where the caret stands in the box, for a screen reader.
   QRect CaretRect() const { return cursorRect(); }
 
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
  private:
   void FilterEdit(const QString& edited);
 
