@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "platform/widgets/focus_drawing.h"
+
 namespace quorva::ui {
 
 FocusFrame::FocusFrame(QWidget* owner, QWidget* on) : QWidget(on) {
@@ -29,15 +31,10 @@ bool FocusFrame::eventFilter(QObject*, QEvent* event) {
   return false;
 }
 
-// White under black dots, so that it shows on the navy of the highlighted
-// row as on white.
+// It shows on the navy of the highlighted row as on white.
 void FocusFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRect edge = rect().adjusted(0, 0, -1, -1);
-  painter.setPen(QPen(Qt::white, 1));
-  painter.drawRect(edge);
-  painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-  painter.drawRect(edge);
+  platform::DrawFocusFrame(painter, rect());
 }
 
 }  // namespace quorva::ui

@@ -3,12 +3,11 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "help/ui/click.h"
 #include "help/ui/label_reading.h"
 #include "help/ui/text_label_accessible.h"
+#include "platform/widgets/focus_drawing.h"
 
 namespace quorva::help {
 
@@ -67,11 +66,9 @@ void TextLabel::paintEvent(QPaintEvent*) {
   for (const PlacedChar& c : layout.chars) {
     if (!c.blank) p.drawText(layout.Baseline(c), c.text);
   }
-  if (hasFocus()) {
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
-  }
+  // Only the keyboard focuses a link: the style's pale frame (1.7 : 1 on
+  // white) gives way to the dotted one the browser shows.
+  if (hasFocus()) platform::DrawFocusFrame(p, rect());
 }
 
 void TextLabel::mousePressEvent(QMouseEvent* event) {
