@@ -66,6 +66,15 @@ void FilePage::ShowCaption(int row, const QString& caption) {
   if (row < ItemCount()) Tell(row, QAccessible::ObjectCreated);
 }
 
+void FilePage::ShowUserExtension(int row, int userExt) {
+  userExt_[std::size_t(row)] = userExt;
+}
+
+QString FilePage::ItemDescription(int row) const {
+  const int k = userExt_[std::size_t(row)];
+  return k > 0 ? u"ﾕｰｻﾞｰ定義%1"_qs.arg(k) : QString();
+}
+
 void FilePage::ShowFolder(const QString& folder) {
   folder_ = folder;
 }

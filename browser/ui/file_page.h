@@ -27,6 +27,8 @@ class FilePage : public QWidget {
 
   void ShowCaption(int row, const QString& caption);
   void ShowHighlight(int row);
+  // The user extension (1 to 8, 0 for none) whose colour the row's file takes.
+  void ShowUserExtension(int row, int userExt);
   // The folder the row after the last file stands for, as a reader names it.
   void ShowFolder(const QString& folder);
   // While opener has the focus, the highlighted row, which it opens, is framed.
@@ -36,6 +38,8 @@ class FilePage : public QWidget {
   // by its file, the one after the last file by the folder.
   int ItemCount() const;
   QString ItemName(int row) const;
+  // Which user extension's colour the file takes, as its caption there reads.
+  QString ItemDescription(int row) const;
   int Highlight() const { return highlight_; }
 
  protected:
@@ -49,6 +53,7 @@ class FilePage : public QWidget {
   FocusFrame* rowFrame_ = nullptr;
   int highlight_ = 0;
   QString folder_;
+  std::array<int, kRowCount> userExt_{};
   QString toldName_;  // of the highlighted item a reader was last told
 };
 

@@ -34,7 +34,8 @@ class RowItem : public platform::LeafItem, public QAccessibleActionInterface {
   const QString& MadeFor() const { return name_; }
 
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name ? page_->ItemName(row_) : QString();
+    if (kind == QAccessible::Name) return page_->ItemName(row_);
+    return kind == QAccessible::Description ? page_->ItemDescription(row_) : QString();
   }
   QRect rect() const override {
     const RowLabel* row = page_->Row(row_);
