@@ -61,8 +61,10 @@ QString ReadingText(const TextLabel& label, const std::vector<const TextLabel*>&
       if (drawn[i].source == before.source && drawn[i].index == before.index + 1) {
         // Next to each other in their text: a word wrapped or not.
       } else if (drawn[i].line != before.line) {
+        // Blanks that a coloured word goes on to fill on the next line are
+        // its gap, not the end of a paragraph.
         const auto end = endsInBlanks.find(before.line);
-        if (end != endsInBlanks.end() && end->second) text += u'\n';
+        if (end != endsInBlanks.end() && end->second) text += drawn[i].source == 0 ? u'\n' : u' ';
       } else if (drawn[i].left - before.right > halfBlank) {
         text += u' ';
       }

@@ -2,7 +2,8 @@
 // What a screen reader reads of a label over whose gaps other labels lie:
 // one text in reading order, each word of a layer where it is drawn, as a
 // sighted reader sees it. Runs of blanks read as one blank, a line that ends
-// early (a filler) as a line break.
+// early (a filler) as a line break, unless a coloured word fills its end
+// on the next line.
 
 #include <QString>
 #include <vector>

@@ -269,6 +269,9 @@ TEST_F(HelpWindowTest, ThePageTextReadsWithItsColouredWordsInPlace) {
         EXPECT_TRUE(reading.contains(run)) << run.toStdString();
       }
     }
+    // A coloured word that wraps onto the next line ends no paragraph.
+    for (const auto& [before, word] : c.words)
+      EXPECT_FALSE(reading.contains(QString::fromUtf8(before) + u'\n')) << before;
     // The overlays are read as part of the body, not again on their own.
     EXPECT_TRUE(Told("Label5", window_.get())->state().invisible);
     EXPECT_TRUE(Told("Label6", window_.get())->state().invisible);
