@@ -5,6 +5,7 @@
 // early (a filler) as a line break, unless a coloured word fills its end
 // on the next line.
 
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -12,7 +13,14 @@ namespace quorva::help {
 
 class TextLabel;
 
+struct Reading {
+  QString text;
+  // Where each UTF-16 unit of the text is drawn, in the label's
+  // coordinates; empty for the blanks and breaks put between.
+  std::vector<QRectF> places;
+};
+
 // The layers share the label's parent; a hidden one is left out.
-QString ReadingText(const TextLabel& label, const std::vector<const TextLabel*>& layers);
+Reading ReadingOf(const TextLabel& label, const std::vector<const TextLabel*>& layers);
 
 }  // namespace quorva::help

@@ -54,7 +54,11 @@ const LabelLayout& TextLabel::Layout() const {
 }
 
 QString TextLabel::ReadingText() const {
-  return help::ReadingText(*this, layers_);
+  return ReadingOf(*this, layers_).text;
+}
+
+Reading TextLabel::ReadingWithPlaces() const {
+  return ReadingOf(*this, layers_);
 }
 
 void TextLabel::paintEvent(QPaintEvent*) {

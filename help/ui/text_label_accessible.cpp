@@ -53,6 +53,15 @@ class TextLabelAccessible : public QAccessibleWidget, public platform::ReadOnlyT
   // The text interface: the whole text, read only.
   QString text(int start, int end) const override { return Reading().mid(start, end - start); }
   int characterCount() const override { return int(Reading().size()); }
+  // Where the character is drawn, on the screen; the blanks and breaks put
+  // between the drawn words have no place.
+  QRect characterRect(int offset) const override {
+    const help::Reading reading = label_->ReadingWithPlaces();
+    if (offset < 0 || std::size_t(offset) >= reading.places.size()) return {};
+    const QRectF place = reading.places[std::size_t(offset)];
+    if (place.isEmpty()) return {};
+    return place.toAlignedRect().translated(label_->mapToGlobal(QPoint(0, 0)));
+  }
 
  private:
   static QAccessible::Role RoleOf(TextLabel::Kind kind) {

@@ -269,6 +269,13 @@ TEST_F(HelpWindowTest, ThePageTextReadsWithItsColouredWordsInPlace) {
         EXPECT_TRUE(reading.contains(run)) << run.toStdString();
       }
     }
+    // Each character read has the place where it is drawn.
+    const QRect label = QRect(body->rect());
+    for (int offset : {0, int(reading.size()) - 1}) {
+      const QRect place = text->characterRect(offset);
+      EXPECT_FALSE(place.isEmpty()) << offset;
+      EXPECT_TRUE(label.contains(place.center())) << offset;
+    }
     // A coloured word that wraps onto the next line ends no paragraph.
     for (const auto& [before, word] : c.words)
       EXPECT_FALSE(reading.contains(QString::fromUtf8(before) + u'\n')) << before;
