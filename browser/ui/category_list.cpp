@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 
 #include "browser/ui/byte_text.h"
+#include "browser/ui/focus_frame.h"
 #include "browser/ui/focus_gain.h"
 
 namespace quorva::ui {
@@ -12,6 +13,8 @@ CategoryList::CategoryList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FollowProgramFocus();
+  // Its selection shows the focus only by a tint: the keys' focus is framed.
+  new FocusFrame(this, this, FocusFrame::Shown::WithFocusFromKeys);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) { SelectionChanged(selected); });
 }

@@ -4,6 +4,7 @@
 #include <QStyledItemDelegate>
 
 #include "browser/ui/byte_text.h"
+#include "browser/ui/focus_frame.h"
 
 namespace quorva::ui {
 
@@ -84,6 +85,8 @@ DirectoryList::DirectoryList(QWidget* parent)
       lines_(new DirectoryLines(style()->standardIcon(QStyle::SP_DirOpenIcon),
                                 style()->standardIcon(QStyle::SP_DirClosedIcon), this)) {
   setModel(lines_);
+  // Its selection shows the focus only by a tint: the keys' focus is framed.
+  new FocusFrame(this, this, FocusFrame::Shown::WithFocusFromKeys);
   setItemDelegate(new IndentingDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is as high as the first: the view never measures the rest.
