@@ -73,19 +73,18 @@ void Browser::ColourRows() {
   }
   for (int i = 0; i < kRowCount; ++i) {
     RowView& row = model_.komoku[static_cast<std::size_t>(i)];
-    if (i == state_.SelectedRow) {
-      row.back = kNavy;
-      row.fore = kWhite;
-      continue;
-    }
-    row.back = kWhite;
-    row.fore = kButtonText;
+    row.userExt = 0;
     for (std::size_t k = 0; k < colourPatterns_.size(); ++k) {
       if (MatchPattern(row.caption, colourPatterns_[k])) {
-        row.fore = kExtColor[k];
+        row.userExt = int(k) + 1;
         break;
       }
     }
+    const bool highlighted = i == state_.SelectedRow;
+    row.back = highlighted ? kNavy : kWhite;
+    row.fore = highlighted     ? kWhite
+               : row.userExt ? kExtColor[std::size_t(row.userExt - 1)]
+                             : kButtonText;
   }
   state_.HighlightRow = state_.SelectedRow;
   state_.NeedsRedraw = false;

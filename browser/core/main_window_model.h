@@ -29,6 +29,9 @@ struct RowView {
   std::string caption;
   Colour back = kWhite;
   Colour fore = kButtonText;
+  // The user extension (1 to 8) that gave the row its colour, 0 for none;
+  // kept on the highlighted row too, which shows it in no colour.
+  int userExt = 0;
   bool operator==(const RowView&) const = default;
 };
 

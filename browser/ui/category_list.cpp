@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 
 #include "browser/ui/byte_text.h"
+#include "browser/ui/focus_frame.h"
 #include "browser/ui/focus_gain.h"
 
 namespace quorva::ui {
@@ -12,6 +13,8 @@ CategoryList::CategoryList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FollowProgramFocus();
+  // Its selection shows the focus only by a tint: the keys' focus is framed.
+  new FocusFrame(this, this, FocusFrame::Shown::WithFocusFromKeys);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) { SelectionChanged(selected); });
 }
@@ -93,6 +96,16 @@ void CategoryList::mouseReleaseEvent(QMouseEvent* event) {
   held_ = false;
   const int chosen = currentRow();
   if (chosen >= 0 && item(chosen)->isSelected() && onChoose) onChoose(chosen);
+}
+
+// Qt's list tells a reader that its new current row has the focus even
+// while the list has not it: a drive chosen in the drive selector then had
+// the folder list spoken while the focus stayed in the selector.
+void CategoryList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus())
+    QListWidget::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);
 }
 
 }  // namespace quorva::ui

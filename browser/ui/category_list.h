@@ -28,6 +28,7 @@ class CategoryList : public QListWidget {
   void ShowSelected(int row);
 
  protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

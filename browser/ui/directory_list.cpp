@@ -4,6 +4,7 @@
 #include <QStyledItemDelegate>
 
 #include "browser/ui/byte_text.h"
+#include "browser/ui/focus_frame.h"
 
 namespace quorva::ui {
 
@@ -84,6 +85,8 @@ DirectoryList::DirectoryList(QWidget* parent)
       lines_(new DirectoryLines(style()->standardIcon(QStyle::SP_DirOpenIcon),
                                 style()->standardIcon(QStyle::SP_DirClosedIcon), this)) {
   setModel(lines_);
+  // Its selection shows the focus only by a tint: the keys' focus is framed.
+  new FocusFrame(this, this, FocusFrame::Shown::WithFocusFromKeys);
   setItemDelegate(new IndentingDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is as high as the first: the view never measures the rest.
@@ -111,6 +114,16 @@ void DirectoryList::ShowEntries(const std::vector<DirEntryView>& entries,
 
 std::string DirectoryList::PathAt(int row) const {
   return std::string(lines_->PathAt(row));
+}
+
+// Qt's list tells a reader that its new current row has the focus even
+// while the list has not it: a drive chosen in the drive selector then had
+// the folder list spoken while the focus stayed in the selector.
+void DirectoryList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus())
+    QListView::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);
 }
 
 }  // namespace quorva::ui

@@ -55,6 +55,9 @@ class DirectoryList : public QListView {
   void ShowEntries(const std::vector<DirEntryView>& entries, const std::string& currentPath);
   std::string PathAt(int row) const;
 
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
  private:
   DirectoryLines* lines_;
 };

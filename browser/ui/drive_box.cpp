@@ -1,5 +1,7 @@
 #include "browser/ui/drive_box.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QFocusEvent>
 
 #include "browser/ui/byte_text.h"
@@ -30,6 +32,22 @@ std::string DriveBox::RootAt(int index) const {
 
 void DriveBox::Active() {
   if (onActive) onActive();
+}
+
+// The list takes the focus once shown; a reader is then told the current
+// drive as its focused row, as a move to another row is told.
+void DriveBox::showPopup() {
+  QComboBox::showPopup();
+  if (!QAccessible::isActive()) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!view()->isVisible() || currentIndex() < 0) return;
+        QAccessibleEvent focus(view(), QAccessible::Focus);
+        focus.setChild(currentIndex());
+        QAccessible::updateAccessibility(&focus);
+      },
+      Qt::QueuedConnection);
 }
 
 // The drop-down list closing hands the focus back to the box it never left:

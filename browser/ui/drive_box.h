@@ -2,7 +2,8 @@
 // The drive selector: a drop-down list of the drives. A drive the user
 // chooses is reported, the one already shown too; gaining the focus (not
 // back from its own drop-down list, a menu or another program) and every key
-// down and up are reported as activity.
+// down and up are reported as activity. Its open list is told to a reader
+// with the current drive.
 
 #include <QComboBox>
 #include <functional>
@@ -25,6 +26,7 @@ class DriveBox : public QComboBox {
   std::string RootAt(int index) const;
 
  protected:
+  void showPopup() override;
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;

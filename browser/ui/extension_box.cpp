@@ -1,5 +1,6 @@
 #include "browser/ui/extension_box.h"
 
+#include <QAccessible>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -19,6 +20,27 @@ QString WholeCharacters(const QString& text, qsizetype room) {
   const qsizetype cut = finder.isAtBoundary() ? room : finder.toPreviousBoundary();
   return text.left(std::max<qsizetype>(0, cut));
 }
+// While it lives, a change of a box's selection is not told: Tab selects
+// the whole text of the box it enters and clears that of the box it leaves
+// before the reader is told of the move, so the reader said "unselected"
+// of the box left and the text entered before naming the box. It says the
+// selected text of the box entered with its name anyway.
+class QuietSelection {
+ public:
+  QuietSelection() : previous_(QAccessible::installUpdateHandler(&Forward)) { outer_ = previous_; }
+  ~QuietSelection() { QAccessible::installUpdateHandler(previous_); }
+
+ private:
+  static void Forward(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextSelectionChanged) return;
+    QAccessible::installUpdateHandler(outer_);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&Forward);
+  }
+
+  static inline QAccessible::UpdateHandler outer_ = nullptr;
+  QAccessible::UpdateHandler previous_;
+};
 }  // namespace
 
 QString KeptEdit(const QString& before, const QString& after, int typedLimit) {
@@ -44,6 +66,7 @@ QString KeptEdit(const QString& before, const QString& after, int typedLimit) {
 
 ExtensionBox::ExtensionBox(int typedLimit, QWidget* parent)
     : QLineEdit(parent), limit_(typedLimit) {
+  InstallExtensionBoxAccessible();
   connect(this, &QLineEdit::textEdited, this, &ExtensionBox::FilterEdit);
 }
 
@@ -57,6 +80,16 @@ void ExtensionBox::Load(const std::string& bytes) {
 std::string ExtensionBox::Bytes() const {
   if (text() == loadedText_) return loaded_;
   return text().toStdString();
+}
+
+void ExtensionBox::focusInEvent(QFocusEvent* event) {
+  QuietSelection quiet;
+  QLineEdit::focusInEvent(event);
+}
+
+void ExtensionBox::focusOutEvent(QFocusEvent* event) {
+  QuietSelection quiet;
+  QLineEdit::focusOutEvent(event);
 }
 
 void ExtensionBox::FilterEdit(const QString& edited) {

@@ -54,40 +54,54 @@ QString FilePage::ItemName(int row) const {
   return caption == u" " ? folder_ : caption.mid(1);
 }
 
+// Each file a row shows is an item of its own (main_window_accessible.cpp):
+// a rewritten row is told as the old item gone and the new one come.
 void FilePage::ShowCaption(int row, const QString& caption) {
-  const int before = ItemCount();
+  if (!QAccessible::isActive()) {
+    Row(row)->setText(caption);
+    return;
+  }
+  if (row < ItemCount()) Tell(row, QAccessible::ObjectDestroyed);
   Row(row)->setText(caption);
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent named(Row(row), QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&named);
-  TellItems(before);
+  if (row < ItemCount()) Tell(row, QAccessible::ObjectCreated);
+}
+
+void FilePage::ShowUserExtension(int row, int userExt) {
+  userExt_[std::size_t(row)] = userExt;
+}
+
+QString FilePage::ItemDescription(int row) const {
+  const int k = userExt_[std::size_t(row)];
+  return k > 0 ? u"ﾕｰｻﾞｰ定義%1"_qs.arg(k) : QString();
 }
 
 void FilePage::ShowFolder(const QString& folder) {
   folder_ = folder;
 }
 
-// Rows came into the list a reader finds, or left it.
-void FilePage::TellItems(int countBefore) {
-  const int count = ItemCount();
-  for (int row = std::min(count, countBefore); row < std::max(count, countBefore); ++row) {
-    QAccessibleEvent event(
-        Row(row), count > countBefore ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
-    QAccessible::updateAccessibility(&event);
+// After the rows' captions: a reader is told the item the highlight is on
+// whenever it moved or its row shows another file (a page step).
+void FilePage::ShowHighlight(int row) {
+  const int before = highlight_;
+  if (row != before) {
+    highlight_ = row;
+    if (rowFrame_) rowFrame_->Place(Row(row)->geometry());
   }
+  if (!QAccessible::isActive()) return;
+  const QString name = row < ItemCount() ? ItemName(row) : QString();
+  if (row == before && name == toldName_) return;
+  toldName_ = name;
+  if (row != before && before < ItemCount()) Tell(before, QAccessible::SelectionRemove);
+  if (row >= ItemCount()) return;
+  Tell(row, QAccessible::SelectionAdd);
+  if (hasFocus()) Tell(row, QAccessible::Focus);
 }
 
-void FilePage::ShowHighlight(int row) {
-  if (row == highlight_) return;
-  const int before = highlight_;
-  highlight_ = row;
-  if (rowFrame_) rowFrame_->Place(Row(row)->geometry());
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent removed(Row(before), QAccessible::SelectionRemove);
-  QAccessible::updateAccessibility(&removed);
-  QAccessibleEvent added(Row(row), QAccessible::SelectionAdd);
-  QAccessible::updateAccessibility(&added);
-  if (hasFocus()) TellFocus();
+void FilePage::Tell(int row, QAccessible::Event what) {
+  QAccessibleInterface* item = QAccessible::queryAccessibleInterface(this)->child(row);
+  if (!item) return;
+  QAccessibleEvent event(item, what);
+  QAccessible::updateAccessibility(&event);
 }
 
 // The keys act on the highlighted row: a reader is told it has the focus,
@@ -98,14 +112,9 @@ void FilePage::focusInEvent(QFocusEvent* event) {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (hasFocus() && highlight_ < ItemCount()) TellFocus();
+        if (hasFocus() && highlight_ < ItemCount()) Tell(highlight_, QAccessible::Focus);
       },
       Qt::QueuedConnection);
-}
-
-void FilePage::TellFocus() {
-  QAccessibleEvent focus(Row(highlight_), QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
 }
 
 void FilePage::FrameHighlightFor(QWidget* opener) {

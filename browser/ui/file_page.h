@@ -2,8 +2,10 @@
 // The file page Picture1: a white pane of 22 rows. While it has the keyboard
 // focus it shows a frame and takes the keys that move the highlight and open
 // the highlighted row. A screen reader finds it as a list of the rows that
-// show text, the highlighted one selected.
+// show text, the highlighted one selected and, while the page has the
+// focus, focused.
 
+#include <QAccessible>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -25,6 +27,8 @@ class FilePage : public QWidget {
 
   void ShowCaption(int row, const QString& caption);
   void ShowHighlight(int row);
+  // The user extension (1 to 8, 0 for none) whose colour the row's file takes.
+  void ShowUserExtension(int row, int userExt);
   // The folder the row after the last file stands for, as a reader names it.
   void ShowFolder(const QString& folder);
   // While opener has the focus, the highlighted row, which it opens, is framed.
@@ -34,6 +38,8 @@ class FilePage : public QWidget {
   // by its file, the one after the last file by the folder.
   int ItemCount() const;
   QString ItemName(int row) const;
+  // Which user extension's colour the file takes, as its caption there reads.
+  QString ItemDescription(int row) const;
   int Highlight() const { return highlight_; }
 
  protected:
@@ -41,13 +47,14 @@ class FilePage : public QWidget {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
-  void TellItems(int countBefore);
-  void TellFocus();
+  void Tell(int row, QAccessible::Event what);
 
   std::array<RowLabel*, kRowCount> rows_{};
   FocusFrame* rowFrame_ = nullptr;
   int highlight_ = 0;
   QString folder_;
+  std::array<int, kRowCount> userExt_{};
+  QString toldName_;  // of the highlighted item a reader was last told
 };
 
 }  // namespace quorva::ui

@@ -150,6 +150,7 @@ void MainWindow::BuildControls() {
   // Below the client area: never seen, but it takes the focus and the space bar.
   command1_ =
       Place<QPushButton>(client, "Command1", TwipsRect(4320, 6360, 1095, 255), u"Command1"_qs);
+  command1_->setAccessibleDescription(u"ﾌｧｲﾙ一覧で選んだﾌｧｲﾙを開きます"_qs);
   // Its focus shows on the row it opens.
   picture1_->FrameHighlightFor(command1_);
   // Enter presses the focused button, as the space bar does.

@@ -4,6 +4,9 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QPointer>
+#include <algorithm>
+#include <array>
 
 #include "browser/ui/drive_box.h"
 #include "browser/ui/file_page.h"
@@ -11,24 +14,86 @@
 #include "browser/ui/main_window.h"
 #include "browser/ui/picture_box.h"
 #include "browser/ui/row_label.h"
+#include "platform/widgets/leaf_item.h"
+#include "platform/widgets/text_pieces.h"
 
 namespace quorva::ui {
 
 namespace {
 
+// A row as a reader finds it: an item named by its file, selected while
+// highlighted; a press chooses it as a click does. Each file a row shows is
+// an item of its own, so that a page step that leaves the highlight on the
+// same row is told as a move to another item: a reader says nothing when
+// the focused item only changes its name.
+class RowItem : public platform::LeafItem, public QAccessibleActionInterface {
+ public:
+  RowItem(FilePage* page, int row)
+      : LeafItem(page), page_(page), row_(row), name_(page->ItemName(row)) {}
+
+  const QString& MadeFor() const { return name_; }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return page_->ItemName(row_);
+    return kind == QAccessible::Description ? page_->ItemDescription(row_) : QString();
+  }
+  QRect rect() const override {
+    const RowLabel* row = page_->Row(row_);
+    return {row->mapToGlobal(QPoint(0, 0)), row->size()};
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !page_->Row(row_)->isVisible();
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = row_ == page_->Highlight();
+    state.focused = state.selected && page_->hasFocus();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    RowLabel* row = page_->Row(row_);
+    if (action == pressAction() && row->onClick) row->onClick();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<FilePage> page_;
+  int row_;
+  QString name_;
+};
+
 class PageAccessible : public QAccessibleWidget {
  public:
   explicit PageAccessible(FilePage* page) : QAccessibleWidget(page, QAccessible::List) {}
+  ~PageAccessible() override {
+    for (RowItem* item : items_)
+      if (item) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+  }
 
   int childCount() const override { return Page()->ItemCount(); }
+  // The item for the file the row shows now, made anew when the row shows
+  // another.
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
-    return QAccessible::queryAccessibleInterface(Page()->Row(index));
+    RowItem*& item = items_[std::size_t(index)];
+    if (item && item->MadeFor() == Page()->ItemName(index)) return item;
+    if (item) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+    item = new RowItem(Page(), index);
+    QAccessible::registerAccessibleInterface(item);
+    return item;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (child->object() == Page()->Row(i)) return i;
-    return -1;
+    const auto at = std::find(items_.begin(), items_.end(), child);
+    return at != items_.end() && int(at - items_.begin()) < childCount()
+               ? int(at - items_.begin())
+               : -1;
   }
   QAccessibleInterface* focusChild() const override {
     return Page()->hasFocus() ? child(Page()->Highlight()) : nullptr;
@@ -36,41 +101,8 @@ class PageAccessible : public QAccessibleWidget {
 
  private:
   FilePage* Page() const { return static_cast<FilePage*>(widget()); }
-};
 
-// A row: an item named by its file, selected while highlighted; a press
-// chooses it as a click does.
-class RowAccessible : public QAccessibleWidget {
- public:
-  RowAccessible(RowLabel* row, FilePage* page)
-      : QAccessibleWidget(row, QAccessible::ListItem), page_(page) {}
-
-  QString text(QAccessible::Text kind) const override {
-    if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
-    const int row = Index();
-    return row >= 0 ? page_->ItemName(row) : QString();
-  }
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.selectable = true;
-    state.focusable = true;
-    state.selected = Index() >= 0 && Index() == page_->Highlight();
-    state.focused = state.selected && page_->hasFocus();
-    return state;
-  }
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& action) override {
-    auto* row = static_cast<RowLabel*>(widget());
-    if (action == pressAction() && row->onClick) row->onClick();
-  }
-
- private:
-  int Index() const {
-    for (int i = 0; i < page_->ItemCount(); ++i)
-      if (page_->Row(i) == widget()) return i;
-    return -1;
-  }
-  FilePage* page_;
+  mutable std::array<RowItem*, kRowCount> items_{};
 };
 
 // The preview pane and what it shows, without the focus frame over them.
@@ -129,10 +161,21 @@ class ButtonAccessible : public QAccessibleWidget {
 };
 
 // Qt names a drop-down list by its text on this platform; the drive
-// selector is named by what it is, and the drive is its value.
-class DriveAccessible : public QAccessibleWidget {
+// selector is named by what it is, and the drive is its value and its text,
+// which a reader speaks after the name.
+class DriveAccessible : public QAccessibleWidget, public platform::ReadOnlyText {
  public:
   explicit DriveAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  // The drive shown, read only.
+  QString text(int start, int end) const override {
+    return Box()->currentText().mid(start, end - start);
+  }
+  int characterCount() const override { return int(Box()->currentText().size()); }
 
   QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Value ? Box()->currentText() : QAccessibleWidget::text(kind);
@@ -168,10 +211,6 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
   if (auto* page = dynamic_cast<FilePage*>(widget)) return new PageAccessible(page);
-  if (auto* row = dynamic_cast<RowLabel*>(widget)) {
-    if (auto* page = dynamic_cast<FilePage*>(row->parentWidget()))
-      return new RowAccessible(row, page);
-  }
   if (dynamic_cast<PictureBox*>(widget)) return new QAccessibleWidget(widget, QAccessible::Graphic);
   if (!InMainWindow(widget)) return nullptr;
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return new ButtonAccessible(button);

@@ -99,6 +99,10 @@ void MainWindow::ApplyRows(const MainWindowModel& model) {
       picture1_->ShowCaption(i, DisplayText(wanted.caption));
       shown.caption = wanted.caption;
     }
+    if (applied_.all || shown.userExt != wanted.userExt) {
+      picture1_->ShowUserExtension(i, wanted.userExt);
+      shown.userExt = wanted.userExt;
+    }
     if (applied_.all || shown.back != wanted.back || shown.fore != wanted.fore) {
       komoku_[i]->SetColours(platform::ToQColor(wanted.back, palette),
                              platform::ToQColor(wanted.fore, palette));

@@ -294,11 +294,27 @@ void TextView::keyPressEvent(QKeyEvent* event) {
     vertical->triggerAction(QAbstractSlider::SliderToMinimum);
   } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_End) {
     vertical->triggerAction(QAbstractSlider::SliderToMaximum);
+  } else if (event->modifiers() == Qt::NoModifier &&
+             (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    QAbstractScrollArea::keyPressEvent(event);
+    MoveCaret(event->key() == Qt::Key_Down ? 1 : -1);
+    return;
   } else {
     QAbstractScrollArea::keyPressEvent(event);
     return;
   }
   event->accept();
+}
+
+// The unseen caret, which a screen reader follows: Up and Down scroll as
+// ever and move it a line, kept among the lines shown so that the line read
+// is one on screen. A selection stays as it is.
+void TextView::MoveCaret(int lines) {
+  if (anchor_ != cursor_) return;
+  int line = std::clamp(cursor_.line + lines, 0, LineCount() - 1);
+  const qreal y = LineY(line);
+  if (y < 0 || y + HeightOf(line) > viewport()->height()) line = TopLine();
+  Select({line, 0}, {line, 0});
 }
 
 // Control and the wheel zoom the text.

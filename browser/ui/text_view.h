@@ -90,6 +90,7 @@ class TextView : public QAbstractScrollArea {
   void TellSelection() const;
   void AdjustScrollBars();
   void TurnPage(int action);
+  void MoveCaret(int lines);
   void CopyToSelectionClipboard() const;
   QString Between(Place from, Place to) const;
   QList<QTextLayout::FormatRange> SelectionIn(int line, int length) const;

@@ -1,13 +1,15 @@
 // What a screen reader finds in the text view: a read-only text box with its
 // text, selection and caret. Offsets count UTF-16 units, each line break one,
 // as a text box counts them. Nothing is counted or copied until a reader
-// asks, so a big text costs nothing while none runs.
+// asks, so a big text costs nothing while none runs; a word, a sentence or
+// a line is looked for in the line that holds the offset.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "browser/ui/text_view.h"
+#include "platform/widgets/text_pieces.h"
 
 namespace quorva::ui {
 
@@ -112,6 +114,33 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
   }
   int characterCount() const override { return view_->OffsetOf(view_->End()); }
 
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                       int* end) const override {
+    if (type == QAccessible::NoBoundary) return Answer(0, characterCount(), start, end);
+    const TextView::Place place = PlaceAt(offset);
+    return Answer(place.line, platform::PieceAt(LineText(place.line), place.column, type), start,
+                  end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                           int* end) const override {
+    const TextView::Place place = PlaceAt(offset);
+    const platform::TextPiece piece = platform::PieceBefore(LineText(place.line), place.column, type);
+    if (piece.start < piece.end || place.line == 0 || type == QAccessible::NoBoundary)
+      return Answer(place.line, piece, start, end);
+    const QString above = LineText(place.line - 1);
+    return Answer(place.line - 1, platform::PieceAt(above, int(above.size()) - 1, type), start,
+                  end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                          int* end) const override {
+    const TextView::Place place = PlaceAt(offset);
+    const platform::TextPiece piece = platform::PieceAfter(LineText(place.line), place.column, type);
+    if (piece.start < piece.end || place.line + 1 >= view_->LineCount() ||
+        type == QAccessible::NoBoundary)
+      return Answer(place.line, piece, start, end);
+    return Answer(place.line + 1, platform::PieceAt(LineText(place.line + 1), 0, type), start, end);
+  }
+
   // Only the lines on screen have a place; others have none.
   QRect characterRect(int offset) const override {
     const TextView::Place place = view_->PlaceOf(offset);
@@ -143,6 +172,26 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
   }
 
  private:
+  // -1, as a reader may ask, is the end.
+  TextView::Place PlaceAt(int offset) const {
+    return view_->PlaceOf(offset < 0 ? characterCount() : offset);
+  }
+  // A line with its break, if it has one.
+  QString LineText(int line) const {
+    if (line + 1 >= view_->LineCount()) return view_->Line(line);
+    const int start = view_->OffsetOf({line, 0});
+    return text(start, view_->OffsetOf({line + 1, 0}));
+  }
+  QString Answer(int line, platform::TextPiece piece, int* start, int* end) const {
+    const int base = view_->OffsetOf({line, 0});
+    return Answer(base + piece.start, base + piece.end, start, end);
+  }
+  QString Answer(int from, int to, int* start, int* end) const {
+    *start = from;
+    *end = to;
+    return text(from, to);
+  }
+
   TextView* view_;
 };
 

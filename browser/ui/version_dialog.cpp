@@ -39,11 +39,15 @@ VersionDialog::VersionDialog(Browser& browser, QWidget* owner)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       browser_(browser) {
-  BuildControls();
+  const QString description = BuildControls();
   platform::SetUpDialog(this, {u"Form1", u"ﾊﾞｰｼﾞｮﾝの情報", 3645, 1950, 3930, 3375}, owner);
+  // A reader opening the dialog speaks its description, not its labels.
+  // Set once the dialog is told as one: setting it makes Qt read it.
+  setAccessibleDescription(description);
 }
 
-void VersionDialog::BuildControls() {
+// Gives back what the labels say, as one text.
+QString VersionDialog::BuildControls() {
   auto* picture1 = new QLabel(this);
   picture1->setObjectName(u"Picture1"_qs);
   picture1->setGeometry(TwipsRect(120, 120, 615, 495));
@@ -59,8 +63,8 @@ void VersionDialog::BuildControls() {
   auto* label2 = MakeLabel(this, u"Label2"_qs, u"Ver 1.1"_qs, TwipsRect(2520, 600, 975, 255),
                            platform::PopFont(12));
   platform::SetColour(label2, QPalette::WindowText, kBlue);
-  MakeLabel(this, u"Label3"_qs, u"(C) 2026 Quorva Team"_qs, TwipsRect(720, 960, 2175, 255),
-            platform::GothicFont(9.75));
+  auto* label3 = MakeLabel(this, u"Label3"_qs, u"(C) 2026 Quorva Team"_qs,
+                           TwipsRect(720, 960, 2175, 255), platform::GothicFont(9.75));
 
   command1_ = new QPushButton(u"OK !"_qs, this);
   command1_->setObjectName(u"Command1"_qs);
@@ -73,6 +77,7 @@ void VersionDialog::BuildControls() {
     close();
     browser_.CloseVersionDialog();
   });
+  return QStringList{label1->text().trimmed(), label2->text(), label3->text()}.join(u' ');
 }
 
 }  // namespace quorva::ui

@@ -21,7 +21,7 @@ class VersionDialog final : public QWidget {
 
  private:
   VersionDialog(Browser& browser, QWidget* owner);
-  void BuildControls();
+  QString BuildControls();
 
   Browser& browser_;
   QPushButton* command1_ = nullptr;

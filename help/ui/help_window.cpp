@@ -9,11 +9,13 @@
 
 #include "help/core/help_events.h"
 #include "help/core/help_tick.h"
+#include "help/core/page_table.h"
 #include "help/ui/help_layout.h"
 #include "help/ui/line_control.h"
+#include "help/ui/shown_page.h"
 #include "help/ui/viewer_icon.h"
-#include "platform/widgets/accessible_role.h"
 #include "platform/widgets/colours.h"
+#include "platform/widgets/screen_order.h"
 #include "platform/x11/x11_stacking.h"
 
 namespace quorva::help {
@@ -76,17 +78,18 @@ QWidget* HelpWindow::BuildContainer() {
   container_->setFixedSize(platform::TwipsToPixels(kClientWidth),
                            platform::TwipsToPixels(kClientHeight));
   container_->setFocusPolicy(Qt::StrongFocus);
-  // The focus comes back here after every button: a screen reader then
-  // names the page shown (see Apply).
-  platform::SetAccessibleRole(container_, QAccessible::Pane);
   setCentralWidget(container_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing
   auto* inside = new QWidget(container_);
   inside->setGeometry(container_->contentsRect());
+  platform::TellInScreenOrder(inside, QAccessible::Grouping);
   new LineControl(inside, "Line1", kButtonBarLine.Pixels(),
                   platform::ToQColor(kWindowText, palette()));
   title_ = new TextLabel(inside, "Main_Logo", kTitle.Pixels(), TitleFont());
   title_->SetKind(TextLabel::Kind::Heading);
+  // The focus comes back here after every button: a screen reader then
+  // names the page shown (see Apply).
+  InstallShownPageAccessible(container_, title_);
   BuildButtons(inside);
   auto* scrollBar = new QScrollBar(Qt::Vertical, inside);
   scrollBar->setObjectName("VScroll1");
@@ -112,15 +115,20 @@ void HelpWindow::BuildButtons(QWidget* container) {
     QPushButton** button;
     const char* name;
     const char* caption;
+    const char* told;  // what a reader says for a caption that reads as marks
   } buttons[] = {
-      {&contents_, "MokujiBotan(0)", "目次(&C)"}, {&keyword_, "Kiwd_botan", "ｷｰﾜｰﾄﾞ(&I)"},
-      {&back_, "Modol_botan", "戻る(&B)"},        {&print_, "Insat_botan", "印刷(&P)"},
-      {&prev_, "Maeya_botan", "<<(&<)"},          {&next_, "Tugiya_botan", ">>(&>)"},
+      {&contents_, "MokujiBotan(0)", "目次(&C)", nullptr},
+      {&keyword_, "Kiwd_botan", "ｷｰﾜｰﾄﾞ(&I)", nullptr},
+      {&back_, "Modol_botan", "戻る(&B)", nullptr},
+      {&print_, "Insat_botan", "印刷(&P)", nullptr},
+      {&prev_, "Maeya_botan", "<<(&<)", "前のページ"},
+      {&next_, "Tugiya_botan", ">>(&>)", "次のページ"},
   };
   int left = 0;
   for (const auto& b : buttons) {
     *b.button = new QPushButton(b.caption, container);
     (*b.button)->setObjectName(b.name);
+    if (b.told) (*b.button)->setAccessibleName(b.told);
     (*b.button)->setGeometry(TwipsBox{left, 0, 975, 290}.Pixels());
     // Enter presses the focused button, as Space does; the window is no
     // QDialog, so none is ever the default button.
@@ -145,24 +153,12 @@ void HelpWindow::SetTabOrder() {
 }
 
 void HelpWindow::Bind() {
-  connect(contents_, &QPushButton::clicked, [this] {
-    FocusContainer();
-    ShowContents(state_);
-  });
-  connect(keyword_, &QPushButton::clicked, [this] { FocusContainer(); });
-  connect(print_, &QPushButton::clicked, [this] { FocusContainer(); });
-  connect(back_, &QPushButton::clicked, [this] {
-    GoBack(state_);
-    FocusContainer();
-  });
-  connect(prev_, &QPushButton::clicked, [this] {
-    GoBack(state_);
-    FocusContainer();
-  });
-  connect(next_, &QPushButton::clicked, [this] {
-    GoNext(state_);
-    FocusContainer();
-  });
+  connect(contents_, &QPushButton::clicked, [this] { Press(&ShowContents); });
+  connect(keyword_, &QPushButton::clicked, [this] { Press(nullptr); });
+  connect(print_, &QPushButton::clicked, [this] { Press(nullptr); });
+  connect(back_, &QPushButton::clicked, [this] { Press(&GoBack); });
+  connect(prev_, &QPushButton::clicked, [this] { Press(&GoBack); });
+  connect(next_, &QPushButton::clicked, [this] { Press(&GoNext); });
   for (const auto& [link, page] : kPageLinks) {
     connect(page_.links[int(link)], &TextLabel::clicked,
             [this, page = page] { FollowPageLink(state_, page); });
@@ -186,7 +182,19 @@ void HelpWindow::Bind() {
   // The shadow of EnvBox, Picture3, takes clicks and does nothing with them.
 }
 
+// A button hands the focus to the container at once, while the page it
+// asks for comes with the next tick: a reader is told the container by the
+// coming page's title, without the text of the page still shown.
+void HelpWindow::Press(void (*act)(HelpState&)) {
+  if (act) act(state_);
+  const std::int16_t page = state_.CurrentPage;
+  container_->setAccessibleName(Q(PageTable()[std::size_t(page - 1)].title).trimmed());
+  SetPageComing(container_, true);
+  FocusContainer();
+}
+
 void HelpWindow::FocusContainer() {
+  if (!container_->hasFocus()) toldTitle_ = container_->accessibleName();
   container_->setFocus();
 }
 
@@ -207,6 +215,7 @@ void HelpWindow::Apply(const HelpView& v) {
   if (changed(&HelpView::title)) {
     title_->SetText(Q(v.title));
     container_->setAccessibleName(Q(v.title).trimmed());
+    ShowNewPage(container_);
   }
   if (changed(&HelpView::titleColour)) {
     title_->SetColour(platform::ToQColor(v.titleColour, palette()));
@@ -235,6 +244,13 @@ void HelpWindow::Apply(const HelpView& v) {
     page_.envShadow->setVisible(v.envBoxShown);
   }
   shown_ = v;
+  SetPageComing(container_, false);
+  // A page that came while the focus stayed in the container is told now;
+  // one that brought the focus there was told by that move.
+  if (container_->hasFocus() && toldTitle_ != container_->accessibleName()) {
+    TellShownPage(container_);
+    toldTitle_ = container_->accessibleName();
+  }
 }
 
 }  // namespace quorva::help

@@ -4,6 +4,7 @@
 // widgets, writing only what differs from what they already show.
 
 #include <QMainWindow>
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,7 @@ class HelpWindow : public QMainWindow {
   void SetTabOrder();
   void Bind();
   void Apply(const HelpView& view);
+  void Press(void (*act)(HelpState&));
   void FocusContainer();
   void KeepFocusOff(QWidget* control, bool shown);
 
@@ -40,6 +42,7 @@ class HelpWindow : public QMainWindow {
   std::unique_ptr<TopmostPlacement> ownPlacement_;
   TopmostPlacement* placement_;
   std::optional<HelpView> shown_;
+  QString toldTitle_;  // the page a reader was last told the container shows
   QFrame* container_;  // Container_Pic
   QPushButton* contents_;
   QPushButton* keyword_;

@@ -14,7 +14,7 @@ namespace {
 // the text of its own label.
 struct Drawn {
   int line;
-  double left, right;
+  double left, right, top, height;
   QString text;
   std::size_t source, index;
 };
@@ -26,7 +26,8 @@ void AddDrawn(std::vector<Drawn>& drawn, const LabelLayout& layout, QPointF offs
     if (c.blank) continue;
     const double middle = offset.y() + (c.line + 0.5) * layout.linePitch;
     drawn.push_back({int(std::floor(middle / linePitch)), offset.x() + c.x,
-                     offset.x() + c.x + c.advance, c.text, source, i});
+                     offset.x() + c.x + c.advance, offset.y() + c.line * layout.linePitch,
+                     layout.linePitch, c.text, source, i});
   }
 }
 
@@ -40,7 +41,7 @@ std::map<int, bool> EndsInBlanks(const LabelLayout& layout) {
 
 }  // namespace
 
-QString ReadingText(const TextLabel& label, const std::vector<const TextLabel*>& layers) {
+Reading ReadingOf(const TextLabel& label, const std::vector<const TextLabel*>& layers) {
   const LabelLayout& own = label.Layout();
   std::vector<Drawn> drawn;
   AddDrawn(drawn, own, {}, own.linePitch, 0);
@@ -54,22 +55,28 @@ QString ReadingText(const TextLabel& label, const std::vector<const TextLabel*>&
   });
   const std::map<int, bool> endsInBlanks = EndsInBlanks(own);
   const double halfBlank = own.linePitch / 6;  // a blank is a third of an em
-  QString text;
+  Reading reading;
+  QString& text = reading.text;
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     if (i > 0) {
       const Drawn& before = drawn[i - 1];
       if (drawn[i].source == before.source && drawn[i].index == before.index + 1) {
         // Next to each other in their text: a word wrapped or not.
       } else if (drawn[i].line != before.line) {
+        // Blanks that a coloured word goes on to fill on the next line are
+        // its gap, not the end of a paragraph.
         const auto end = endsInBlanks.find(before.line);
-        if (end != endsInBlanks.end() && end->second) text += u'\n';
+        if (end != endsInBlanks.end() && end->second) text += drawn[i].source == 0 ? u'\n' : u' ';
       } else if (drawn[i].left - before.right > halfBlank) {
         text += u' ';
       }
     }
+    reading.places.resize(std::size_t(text.size()));
     text += drawn[i].text;
+    const Drawn& d = drawn[i];
+    reading.places.resize(std::size_t(text.size()), QRectF(d.left, d.top, d.right - d.left, d.height));
   }
-  return text;
+  return reading;
 }
 
 }  // namespace quorva::help

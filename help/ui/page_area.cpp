@@ -2,10 +2,12 @@
 
 #include "help/core/box_texts.h"
 #include "help/core/page_table.h"
+#include "help/ui/box_accessible.h"
 #include "help/ui/help_layout.h"
+#include "help/ui/picture_box.h"
 #include "platform/pictures/program_icon.h"
-#include "platform/widgets/accessible_role.h"
 #include "platform/widgets/colours.h"
+#include "platform/widgets/screen_order.h"
 
 namespace quorva::help {
 
@@ -131,12 +133,13 @@ PictureBox* Shadow(QWidget* parent, const char* name, const TwipsBox& box) {
   return new PictureBox(parent, name, shadow.Pixels(), Colour(kShadowGrey));
 }
 
-// A pop-up box: a note named by its heading, which Tab reaches while it is
-// open, so that the keyboard can read it and close it as a click does.
+// A pop-up box: told as it opens, named by its heading, which Tab reaches
+// while it is open, so that the keyboard can read it and close it as a
+// click does.
 PictureBox* Box(QWidget* parent, const char* name, const TwipsBox& box, const QString& heading) {
   auto* note = new PictureBox(parent, name, box.Pixels(), Colour(kWindowBackground),
                               PictureBox::Border::Flat);
-  platform::SetAccessibleRole(note, QAccessible::Note);
+  TellAsPopUp(note);
   note->setAccessibleName(heading);
   note->setFocusPolicy(Qt::TabFocus);
   return note;
@@ -155,6 +158,7 @@ TextLabel* Layer(TextLabel* label) {
 
 PictureBox* LogoBox(QWidget* parent) {
   auto* logo = new PictureBox(parent, "Picture6", kLogoBox.Pixels(), Colour(kWhite));
+  platform::TellInScreenOrder(logo, QAccessible::Pane, "ロゴ");
   logo->SetPicture(platform::ProgramIconPixmap());
   Label(logo, "Label19", kProductName, platform::PopFont(18), "QuorvaExplorer Ver1.1", kBlue);
   Label(logo, "Label20", kCopyright, TextFont(), kCopyrightText);
@@ -166,6 +170,7 @@ PictureBox* LogoBox(QWidget* parent) {
 PageArea BuildPageArea(QWidget* parent) {
   PageArea page{};
   page.area = new PictureBox(parent, "Picture1", kPageArea.Pixels(), Colour(kWindowBackground));
+  platform::TellInScreenOrder(page.area, QAccessible::Pane, "本文");
   QWidget* area = page.area;
   page.red = Layer(Label(area, "Label6", kBody, TextFont(), "", kRed));
   page.blue = Layer(Label(area, "Label5", kBody, TextFont(), "", kBlue));

@@ -4,12 +4,11 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "help/ui/click.h"
 #include "help/ui/label_reading.h"
 #include "help/ui/text_label_accessible.h"
+#include "platform/widgets/focus_drawing.h"
 
 namespace quorva::help {
 
@@ -70,7 +69,11 @@ const LabelLayout& TextLabel::Layout() const {
 }
 
 QString TextLabel::ReadingText() const {
-  return help::ReadingText(*this, layers_);
+  return ReadingOf(*this, layers_).text;
+}
+
+Reading TextLabel::ReadingWithPlaces() const {
+  return ReadingOf(*this, layers_);
 }
 
 void TextLabel::paintEvent(QPaintEvent*) {
@@ -82,11 +85,9 @@ void TextLabel::paintEvent(QPaintEvent*) {
   for (const PlacedChar& c : layout.chars) {
     if (!c.blank) p.drawText(layout.Baseline(c), c.text);
   }
-  if (hasFocus()) {
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
-  }
+  // Only the keyboard focuses a link: the style's pale frame (1.7 : 1 on
+  // white) gives way to the dotted one the browser shows.
+  if (hasFocus()) platform::DrawFocusFrame(p, rect());
 }
 
 void TextLabel::mousePressEvent(QMouseEvent* event) {

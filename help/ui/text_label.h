@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "help/ui/label_layout.h"
+#include "help/ui/label_reading.h"
 
 namespace quorva::help {
 
@@ -38,6 +39,7 @@ class TextLabel : public QWidget {
   Kind GetKind() const { return kind_; }
   const LabelLayout& Layout() const;
   QString ReadingText() const;  // what a screen reader reads
+  Reading ReadingWithPlaces() const;  // and where each of its characters is
   void Click() { emit clicked(); }
 
  signals:

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "help/ui/text_label.h"
+#include "platform/widgets/text_pieces.h"
 
 namespace quorva::help {
 
@@ -10,7 +11,7 @@ namespace {
 
 // A read-only text, its name being what it reads; a link offers the
 // action Press, which does what a click does.
-class TextLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextLabelAccessible : public QAccessibleWidget, public platform::ReadOnlyText {
  public:
   explicit TextLabelAccessible(TextLabel* label)
       : QAccessibleWidget(label, QAccessible::StaticText), label_(label) {}
@@ -49,23 +50,17 @@ class TextLabelAccessible : public QAccessibleWidget, public QAccessibleTextInte
     }
   }
 
-  // The text interface: the whole text, no selection, no caret.
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
+  // The text interface: the whole text, read only.
   QString text(int start, int end) const override { return Reading().mid(start, end - start); }
   int characterCount() const override { return int(Reading().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
-    return {};
+  // Where the character is drawn, on the screen; the blanks and breaks put
+  // between the drawn words have no place.
+  QRect characterRect(int offset) const override {
+    const help::Reading reading = label_->ReadingWithPlaces();
+    if (offset < 0 || std::size_t(offset) >= reading.places.size()) return {};
+    const QRectF place = reading.places[std::size_t(offset)];
+    if (place.isEmpty()) return {};
+    return place.toAlignedRect().translated(label_->mapToGlobal(QPoint(0, 0)));
   }
 
  private:

@@ -118,16 +118,26 @@ TEST(FilePage, FirstMatchingUserExtensionGivesTheColour) {
   f.Start();
   f.browser->RowClick(21);  // leaves every file row unselected
   f.Ticks(1);
-  const std::pair<const char*, Colour> expected[] = {
-      {" A.TX1", 0x00008080},       {" A.TXT.BAK", kButtonText}, {" b.DOC", 0x00FF0000},
-      {" c.lzh", kButtonText},      {" d.LZH", 0x00008000},      {" README.TXT", 0x000000FF},
-      {" readme.txt", kButtonText}, {" ", kButtonText},
+  const struct {
+    const char* caption;
+    Colour fore;
+    int userExt;  // told to a screen reader
+  } expected[] = {
+      {" A.TX1", 0x00008080, 3},       {" A.TXT.BAK", kButtonText, 0}, {" b.DOC", 0x00FF0000, 2},
+      {" c.lzh", kButtonText, 0},      {" d.LZH", 0x00008000, 4},      {" README.TXT", 0x000000FF, 1},
+      {" readme.txt", kButtonText, 0}, {" ", kButtonText, 0},
   };
   for (int row = 0; row < 8; ++row) {
-    EXPECT_EQ(f.Caption(row), expected[row].first);
-    EXPECT_EQ(f.model().komoku[row].fore, expected[row].second) << expected[row].first;
+    EXPECT_EQ(f.Caption(row), expected[row].caption);
+    EXPECT_EQ(f.model().komoku[row].fore, expected[row].fore) << expected[row].caption;
+    EXPECT_EQ(f.model().komoku[row].userExt, expected[row].userExt) << expected[row].caption;
     EXPECT_EQ(f.model().komoku[row].back, kWhite);
   }
+  // The highlighted row shows no colour; a reader is still told its extension.
+  f.browser->RowClick(0);
+  f.Ticks(1);
+  EXPECT_EQ(f.model().komoku[0].fore, kWhite);
+  EXPECT_EQ(f.model().komoku[0].userExt, 3);
 }
 
 // Colours are set only by a redraw: captions that change between redraws

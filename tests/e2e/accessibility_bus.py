@@ -4,7 +4,10 @@ trees, walked by atspi_tree.py under Debian's python3, which has pyatspi."""
 
 import json
 import os
+import queue
 import subprocess
+import threading
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SYSTEM_PYTHON = "/usr/bin/python3"  # pyatspi is Debian's, not another Python's
@@ -67,6 +70,78 @@ class AccessibilityBus:
         if r.returncode != 0:
             raise RuntimeError(f"{action} on {node['role']} {node['name']!r} failed: "
                                f"{r.stderr.strip()}")
+
+
+    def steps(self, app, node):
+        """How many answers a walk by every step a reader takes through the
+        node's text got; a query that never returns ends the walk unanswered."""
+        r = self._walker("steps", app, ".".join(map(str, node["path"])))
+        if r.returncode != 0:
+            raise RuntimeError(f"stepping through {node['role']} {node['name']!r} failed: "
+                               f"{r.stderr.strip()}")
+        return int(r.stdout)
+
+    def listen(self, app):
+        """What the program tells a screen reader from now on (see Told)."""
+        return Told(self, app)
+
+
+class Told:
+    """The events a program tells a reader, read as they come: after() gives
+    those that came once a step has been taken and the program went quiet."""
+
+    def __init__(self, bus, app):
+        self.proc = subprocess.Popen(
+            [SYSTEM_PYTHON, os.path.join(HERE, "atspi_tree.py"), "listen", app],
+            env=bus.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        bus.session.procs.append(self.proc)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+        first = self.lines.get(timeout=30)
+        if first != "ready":
+            raise RuntimeError(f"the event listener did not start: {first!r}")
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.lines.put(line.strip())
+        self.lines.put(None)
+
+    def after(self, step, until, what, quiet=0.5, timeout=20):
+        """Runs step, then gathers events until until(events) holds and none
+        came for quiet seconds; fails saying what when it does not hold."""
+        while not self.lines.empty():
+            self.lines.get()
+        step()
+        events, end, last = [], time.monotonic() + timeout, time.monotonic()
+        while time.monotonic() < end:
+            try:
+                line = self.lines.get(timeout=0.1)
+            except queue.Empty:
+                if until(events) and time.monotonic() - last > quiet:
+                    return events
+                continue
+            if line is None:
+                break
+            events.append(json.loads(line))
+            last = time.monotonic()
+        if until(events):
+            return events
+        raise AssertionError(f"{what}: told {events}")
+
+    def close(self):
+        self.proc.stdin.close()
+        try:
+            self.proc.wait(5)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        self.proc.stdout.close()
+
+
+def focus_told(events):
+    """(role, name) of each object told to have gained the focus."""
+    return [(e["role"], e["name"]) for e in events
+            if e["type"] == "object:state-changed:focused" and e["detail1"] == 1]
 
 
 # -- looking at a tree ------------------------------------------------------

@@ -1,12 +1,13 @@
 """Both programs as a screen reader finds them through AT-SPI: every control
 the keyboard reaches is named, the dialogs are dialogs, the help page reads
-as text, and each action a screen reader takes (Press, Toggle, a link's
-Press) has the effect of the click."""
+as text, each action a screen reader takes (Press, Toggle, a link's Press)
+has the effect of the click, every text answers each step a reader takes
+through it, and after each key the reader is told what it would say."""
 
 import os
 import unittest
 
-from accessibility_bus import find, nodes, showing, unnamed_focusable
+from accessibility_bus import find, focus_told, nodes, showing, unnamed_focusable
 from browser_session import MAIN_TITLE, SHIPPED, BrowserSession
 from screen_image import capture
 from xsession import XSession
@@ -32,9 +33,31 @@ def focused(tree):
     return [n for n in nodes(tree) if "focused" in n["states"]]
 
 
+def told_focus_on(role, name):
+    return lambda events: (role, name) in focus_told(events)
+
+
 class AccessibleTest(unittest.TestCase):
     def wait(self, predicate, what):
         return self.bus.wait_for(self.app, predicate, what)
+
+    def press(self, window, *keys):
+        self.x.run(["xdotool", "windowactivate", "--sync", str(window), "key", *keys],
+                   check=True)
+
+    def told_after(self, told, window, keys, until, what):
+        """What the reader was told after the keys were pressed in window."""
+        return told.after(lambda: self.press(window, *keys.split()), until, what)
+
+    def walk_every_text(self, tree):
+        """Steps through every text shown as a reader does; a query that
+        never returns (Qt's own line edit at the end of its text) hangs the
+        walk and fails it."""
+        texts = [n for n in nodes(tree) if showing(n) and n["text"] is not None]
+        self.assertTrue(texts)
+        for node in texts:
+            with self.subTest(role=node["role"], name=node["name"]):
+                self.assertGreater(self.bus.steps(self.app, node), 0)
 
 
 class HelpViewerTest(AccessibleTest):
@@ -70,7 +93,9 @@ class HelpViewerTest(AccessibleTest):
         links = [n for n in nodes(tree) if n["role"] == "link" and showing(n)]
         self.assertEqual(sorted(n["name"] for n in links), sorted(CONTENTS_LINKS))
         self.assertTrue(all("focusable" in n["states"] and "Press" in n["actions"] for n in links))
-        self.assertEqual([n["name"] for n in focused(tree)], ["はじめに"])
+        # The page area has the focus, and in it the page shown.
+        self.assertEqual([(n["role"], n["name"]) for n in focused(tree)],
+                         [("panel", "はじめに"), ("heading", "はじめに")])
         # Page 5 through its link: its blue word is read in its place.
         self.bus.act(self.app, find(tree, "link", "定義する"), "Press")
         tree = self.page_titled("定義する")
@@ -79,10 +104,57 @@ class HelpViewerTest(AccessibleTest):
         self.assertEqual(len(body), 1, body)
         self.assertIn("種類を最大8種まで指定", body[0].replace(" ", ""))
         # A button hands the focus to the page, named by its title.
-        click_on(self.x, find(tree, "push button", ">>(>)"))
+        click_on(self.x, find(tree, "push button", "次のページ"))
         tree = self.page_titled("作者から")
-        self.assertEqual([n["name"] for n in focused(tree)], ["作者から"])
+        self.assertEqual({n["name"] for n in focused(tree)}, {"作者から"})
         self.assertEqual(unnamed_focusable(tree), [])
+
+    def test_every_text_of_every_page_answers_each_step_of_a_reader(self):
+        for page in ["プログラムについて", "使い方", "使用条件", "定義する", "作者から", "その他"]:
+            with self.subTest(page):
+                self.bus.act(self.app, find(self.tree, "link", page), "Press")
+                self.walk_every_text(self.page_titled(page))
+                click_on(self.x, find(self.tree, "push button", "目次(C)"))
+                self.page_titled("はじめに")
+        for box in ["動作条件", "開発環境"]:
+            self.bus.act(self.app, find(self.tree, "link", box), "Press")
+        self.walk_every_text(self.wait(lambda t: find(t, "notification", "開発環境"),
+                                       "the boxes did not open"))
+
+    def test_each_button_is_followed_by_the_title_of_the_page_it_shows(self):
+        told = self.bus.listen(self.app)
+        self.addCleanup(told.close)
+        # The focus stays in the page area: the page shown is told as the focus.
+        for keys, title in [("alt+greater", "プログラムについて"), ("alt+greater", "使い方"),
+                            ("alt+less", "プログラムについて"), ("alt+b", "はじめに")]:
+            with self.subTest(keys):
+                self.told_after(told, self.win, keys, told_focus_on("heading", title),
+                                f"{keys} did not tell {title}")
+        # From a button the focus moves to the page area, named by the page to come.
+        self.told_after(told, self.win, "shift+Tab", told_focus_on("link", "その他"),
+                        "shift+Tab did not reach the last link")
+        self.told_after(told, self.win, "Return", told_focus_on("panel", "その他"),
+                        "the link did not tell its page")
+        events = self.told_after(told, self.win, "Tab Tab Tab Return",
+                                 told_focus_on("panel", "作者から"),
+                                 "戻る did not tell the page it goes back to")
+        self.assertNotIn(("panel", "その他"), focus_told(events))
+
+    def test_a_box_is_told_as_it_opens_and_its_press_closes_it(self):
+        told = self.bus.listen(self.app)
+        self.addCleanup(told.close)
+        link = find(self.tree, "link", "動作条件")
+        events = told.after(lambda: self.bus.act(self.app, link, "Press"),
+                            lambda events: any(e["type"] == "object:state-changed:showing"
+                                               and e["role"] == "notification"
+                                               and e["detail1"] == 1 for e in events),
+                            "the box was not told as it opened")
+        self.assertIn("動作条件", [e["name"] for e in events if e["role"] == "notification"])
+        box = find(self.wait(lambda t: find(t, "notification", "動作条件"), "no box"),
+                   "notification", "動作条件")
+        self.assertEqual(box["children"][0]["role"], "heading")
+        self.bus.act(self.app, box, "Press")
+        self.wait(lambda t: not find(t, "notification"), "the box's Press did not close it")
 
     def test_a_links_press_does_what_its_click_does(self):
         for link, title in [("使い方", "使い方"), ("定義する", "定義する")]:
@@ -103,8 +175,8 @@ class HelpViewerTest(AccessibleTest):
                 self.page_titled("はじめに")
         # The box link opens its box, which then reads its text.
         self.bus.act(self.app, find(self.tree, "link", "動作条件"), "Press")
-        tree = self.wait(lambda t: find(t, "comment", "動作条件"), "the box did not open")
-        self.assertIn("QRUN.DLL", find(tree, "comment", "動作条件")["description"])
+        tree = self.wait(lambda t: find(t, "notification", "動作条件"), "the box did not open")
+        self.assertIn("QRUN.DLL", find(tree, "notification", "動作条件")["description"])
 
 
 class BrowserTest(AccessibleTest):
@@ -167,6 +239,27 @@ class BrowserTest(AccessibleTest):
         with open(self.session.defs, newline="") as f:
             self.assertEqual(f.read(), SHIPPED.replace("LZH", "EXE"))
 
+    def test_every_text_box_answers_each_step_of_a_reader(self):
+        self.bus.act(self.app, find(self.tree, "push button", "定義する"), "Press")
+        dialog = self.dialog("定義画面")
+        boxes = [n for n in nodes(dialog) if n["role"] == "text"]
+        self.assertEqual(len(boxes), 8)
+        self.walk_every_text(dialog)
+        self.walk_every_text(self.tree)
+
+    def test_the_drive_selector_is_told_with_its_drive_and_its_list_with_the_current_one(self):
+        told = self.bus.listen(self.app)
+        self.addCleanup(told.close)
+        self.told_after(told, self.session.main, "Tab", told_focus_on("combo box", "ﾄﾞﾗｲﾌﾞ"),
+                        "Tab did not reach the drive selector")
+        drive = find(self.bus.tree(self.app), "combo box", "ﾄﾞﾗｲﾌﾞ")
+        self.assertTrue(drive["text"])
+        shown = drive["text"]
+        self.told_after(told, self.session.main, "alt+Down", told_focus_on("list item", shown),
+                        "the open list was not told with the current drive")
+        self.told_after(told, self.session.main, "Escape",
+                        told_focus_on("combo box", "ﾄﾞﾗｲﾌﾞ"), "the closed list left the focus")
+
     def test_every_control_of_the_main_window_is_named(self):
         self.assertEqual(unnamed_focusable(self.tree), [])
 
@@ -201,6 +294,37 @@ class BrowserTest(AccessibleTest):
         self.session.wait_above(self.session.main, False, "the click did not undo the Toggle")
         self.bus.act(self.app, box, "Toggle")
         self.session.wait_above(self.session.main, True, "a second Toggle did not work")
+
+
+class FilePageTest(AccessibleTest):
+    """Each key on the file page is told as a move of the focus to the file
+    the highlight lands on, also when it stays on the same row."""
+    app = "Quorva11"
+
+    def setUp(self):
+        self.session = BrowserSession(os.environ["QUORVA_BIN"], accessible=True,
+                                      files=[f"f{i:02}.txt" for i in range(40)])
+        self.session.__enter__()
+        self.addCleanup(self.session.__exit__, None, None, None)
+        self.x = self.session.x
+        self.bus = self.x.a11y
+        self.wait(lambda t: find(t, "frame", MAIN_TITLE), "the browser did not appear")
+
+    def test_down_page_down_and_page_up_are_told_with_the_file(self):
+        told = self.bus.listen(self.app)
+        self.addCleanup(told.close)
+        # From the folder list, the file page is the seventh control.
+        self.told_after(told, self.session.main, " ".join(["Tab"] * 6),
+                        told_focus_on("list item", "f00.txt"), "the page was not told")
+        for keys, name in [("Down", "f01.txt"), ("Next", "f10.txt"), ("Next", "f20.txt"),
+                           ("Prior", "f10.txt"), ("Up", "f09.txt")]:
+            with self.subTest(keys):
+                events = self.told_after(told, self.session.main, keys,
+                                         told_focus_on("list item", name),
+                                         f"{keys} was not told with {name}")
+                self.assertTrue(any(e["type"] == "object:state-changed:selected"
+                                    and e["name"] == name and e["detail1"] == 1
+                                    for e in events), events)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@
 #include "help/ui/help_window.h"
 #include "help/ui/label_layout.h"
 #include "help/ui/text_label.h"
+#include "tests/support/text_walk.h"
 
 namespace quorva::help {
 namespace {
@@ -306,6 +307,16 @@ TEST_F(HelpWindowTest, ThePageTextReadsWithItsColouredWordsInPlace) {
         EXPECT_TRUE(reading.contains(run)) << run.toStdString();
       }
     }
+    // Each character read has the place where it is drawn.
+    const QRect label = QRect(body->rect());
+    for (int offset : {0, int(reading.size()) - 1}) {
+      const QRect place = text->characterRect(offset);
+      EXPECT_FALSE(place.isEmpty()) << offset;
+      EXPECT_TRUE(label.contains(place.center())) << offset;
+    }
+    // A coloured word that wraps onto the next line ends no paragraph.
+    for (const auto& [before, word] : c.words)
+      EXPECT_FALSE(reading.contains(QString::fromUtf8(before) + u'\n')) << before;
     // The overlays are read as part of the body, not again on their own.
     EXPECT_TRUE(Told("Label5", window_.get())->state().invisible);
     EXPECT_TRUE(Told("Label6", window_.get())->state().invisible);
@@ -388,7 +399,7 @@ TEST_F(HelpWindowTest, TheFocusAfterEveryButtonIsNamed) {
   EXPECT_EQ(window_->State().CurrentPage, 2);
 }
 
-// An open box is a note named by its heading and reads its text, the red
+// An open box is a notification named by its heading and reads its text, the red
 // note in place; Tab reaches it after its link, Enter closes it, and the
 // focus goes to the container when it is hidden.
 TEST_F(HelpWindowTest, AnOpenBoxIsReadAndClosedFromTheKeyboard) {
@@ -407,7 +418,8 @@ TEST_F(HelpWindowTest, AnOpenBoxIsReadAndClosedFromTheKeyboard) {
     window_->Tick();
     ASSERT_TRUE(Shown(c.box));
     QAccessibleInterface* box = Told(c.box, window_.get());
-    EXPECT_EQ(box->role(), QAccessible::Note);
+    EXPECT_EQ(box->role(), QAccessible::Notification);
+    EXPECT_EQ(box->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     EXPECT_EQ(box->text(QAccessible::Name), QString::fromUtf8(c.heading));
     EXPECT_TRUE(box->text(QAccessible::Description).contains(QString::fromUtf8(c.text)))
         << box->text(QAccessible::Description).toStdString();
@@ -417,6 +429,55 @@ TEST_F(HelpWindowTest, AnOpenBoxIsReadAndClosedFromTheKeyboard) {
     window_->Tick();
     EXPECT_FALSE(Shown(c.box));
     EXPECT_TRUE(Control("Container_Pic")->hasFocus());
+  }
+}
+
+// A reader stepping through any text of any page, the boxes open, by
+// word, sentence or line, the end included, gets an answer.
+TEST_F(HelpWindowTest, EveryStepOfAScreenReaderIsAnsweredOnEveryPage) {
+  for (std::int16_t page = 1; page <= 7; ++page) {
+    SCOPED_TRACE(page);
+    SetUp();
+    GoTo(page);
+    for (const char* link : {"label3", "Label16"}) {
+      if (!Shown(link)) continue;
+      Click(link);
+      window_->Tick();
+    }
+    for (TextLabel* label : window_->findChildren<TextLabel*>()) {
+      if (!label->isVisible()) continue;
+      SCOPED_TRACE(label->objectName().toStdString());
+      testing::WalkEveryOffset(Told(label));
+    }
+  }
+}
+
+// A reader finds the page as a sighted reader reads it: the contents'
+// links row by row, a box's heading before its text.
+TEST_F(HelpWindowTest, ThePageIsToldInTheOrderItIsRead) {
+  const auto shown = [](QAccessibleInterface* parent, QAccessible::Role role) {
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i) {
+      QAccessibleInterface* child = parent->child(i);
+      if (child->role() == role && !child->state().invisible)
+        names << child->text(QAccessible::Name);
+    }
+    return names;
+  };
+  QAccessibleInterface* area = Told("Picture1", window_.get());
+  EXPECT_EQ(area->role(), QAccessible::Pane);
+  EXPECT_FALSE(area->text(QAccessible::Name).isEmpty());
+  EXPECT_EQ(shown(area, QAccessible::Link),
+            (QStringList{u"プログラムについて"_qs, u"使い方"_qs, u"動作条件"_qs, u"使用条件"_qs,
+                         u"定義する"_qs, u"作者から"_qs, u"開発環境"_qs, u"その他"_qs}));
+  for (const char* link : {"label3", "Label16"}) {
+    Click(link);
+    window_->Tick();
+  }
+  for (const char* box : {"Picture2(0)", "Picture4"}) {
+    QAccessibleInterface* told = Told(box, window_.get());
+    ASSERT_GE(told->childCount(), 2) << box;
+    EXPECT_EQ(told->child(0)->role(), QAccessible::Heading) << box;
   }
 }
 

@@ -81,8 +81,11 @@ TEST(DirectoryWatcher, AWatchThatComesForADirectoryLeftIsTakenBack) {
   held.Release();
   ASSERT_TRUE(Eventually([&] { return Inotify().inodes.count(InodeOf(left.path())) == 1; }))
       << "the late watch never came";
-  QCoreApplication::sendPostedEvents();  // its arrival, told to the window's thread
-  EXPECT_EQ(Inotify().inodes, watchedForShown);
+  // Its arrival is told to the window's thread, which takes it back.
+  EXPECT_TRUE(Eventually([&] {
+    QCoreApplication::sendPostedEvents();
+    return Inotify().inodes == watchedForShown;
+  })) << "the late watch stays";
 }
 
 // The descriptor goes with the watcher, but only once no worker can still

@@ -58,6 +58,8 @@ TEST_F(WindowTest, EveryControlIsNamedWithItsRoleAndValue) {
     EXPECT_FALSE(pane->child(i)->text(QAccessible::Name).isEmpty());
     EXPECT_EQ(pane->indexOfChild(pane->child(i)), i);
   }
+  // The unseen button says what it does.
+  EXPECT_FALSE(Reader(Find<QWidget>("Command1"))->text(QAccessible::Description).isEmpty());
   // Whatever takes the focus, now or later, has a name.
   for (QWidget* widget : window->findChildren<QWidget*>()) {
     if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy()) continue;

@@ -52,6 +52,13 @@ void Act(QWidget* widget, const QString& action) {
   control->actionInterface()->doAction(action);
 }
 
+// A reader's press on an item of the file page.
+void ActOnItem(QWidget* page, int row) {
+  QAccessibleInterface* item = QAccessible::queryAccessibleInterface(page)->child(row);
+  ASSERT_TRUE(item && item->actionInterface());
+  item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 void Key(WindowTest& t, const char* control, Qt::Key key) {
   QTest::keyClick(t.Find<QWidget>(control), key);
 }
@@ -215,7 +222,7 @@ const Binding kBindings[] = {
      },
      [](WindowTest& t) { EXPECT_TRUE(t.Model().check2); }},
     {"Komoku(4) pressed by a screen reader: RowClick(4)",
-     [](WindowTest& t) { Act(t.Row(4), QAccessibleActionInterface::pressAction()); },
+     [](WindowTest& t) { ActOnItem(t.Find<QWidget>("Picture1"), 4); },
      [](WindowTest& t) { EXPECT_EQ(t.State().SelectedRow, 4); }},
     {"List1 row chosen by a screen reader: CategoryListClick",
      [](WindowTest& t) {

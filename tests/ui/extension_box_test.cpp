@@ -1,11 +1,13 @@
 // What typing and pasting may put into an extension's text box.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
 
 #include "browser/ui/extension_box.h"
+#include "tests/support/text_walk.h"
 
 namespace quorva {
 namespace {
@@ -99,6 +101,31 @@ TEST(ExtensionBox, GivesBackTheLoadedBytesUntilEdited) {
   box.selectAll();
   QTest::keyClicks(&box, u"txt"_qs);
   EXPECT_EQ(box.Bytes(), "txt");
+}
+
+// Ctrl+Right asks a reader for the next word: Qt's own line edit never
+// answered it at the end of its text.
+TEST(ExtensionBox, AnswersEveryStepOfAScreenReader) {
+  for (const char* text : {"exe", "", "JPEG 2K. tar.gz", "拡張子 😀", "a  b"}) {
+    SCOPED_TRACE(text);
+    ExtensionBox box(0, nullptr);
+    box.Load(text);
+    box.show();
+    box.end(false);
+    testing::WalkEveryOffset(QAccessible::queryAccessibleInterface(&box));
+  }
+}
+
+// The whole text is one run, so that a reader reads all of it.
+TEST(ExtensionBox, TellsItsTextAsOneRun) {
+  ExtensionBox box(0, nullptr);
+  box.Load("exe");
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&box)->textInterface();
+  for (int offset : {0, 2, 3}) {
+    int start = -1, end = -1;
+    text->attributes(offset, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 3)) << offset;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QKeyEvent>
 
 #include "browser/ui/focus_frame.h"
@@ -51,7 +52,23 @@ TEST_F(WindowTest, TheControlsThatDrawNoFocusShowAFrameOnlyWhileTheyHaveIt) {
   Tick();
   EXPECT_EQ(ShownFrames(window.get()), std::vector{InWindow(window.get(), Row(1))})
       << "the frame follows the highlight";
-  Find<QWidget>("Dir1")->setFocus(Qt::TabFocusReason);
+  // The lists show the focus a click gives them as ever, and frame the
+  // focus the keys give them, inside their border.
+  for (const char* list : {"Dir1", "List1"}) {
+    SCOPED_TRACE(list);
+    auto* box = Find<QFrame>(list);
+    Find<QWidget>("Command9")->setFocus(Qt::TabFocusReason);
+    box->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(ShownFrames(window.get()).empty()) << "a click shows no frame";
+    box->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_TRUE(ShownFrames(window.get()).empty()) << "nor coming back after a click";
+    Find<QWidget>("Command9")->setFocus(Qt::TabFocusReason);
+    box->setFocus(Qt::TabFocusReason);
+    const QRect inside(box->mapTo(window.get(), box->contentsRect().topLeft()),
+                       box->contentsRect().size());
+    EXPECT_EQ(ShownFrames(window.get()), std::vector{inside});
+  }
+  Find<QWidget>("Command9")->setFocus(Qt::TabFocusReason);
   EXPECT_TRUE(ShownFrames(window.get()).empty());
 }
 

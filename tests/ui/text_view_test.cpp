@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "browser/text/shared_text.h"
+#include "tests/support/text_walk.h"
 
 namespace quorva::ui {
 namespace {
@@ -283,6 +284,34 @@ TEST_F(TextViewTest, ReadsToAScreenReaderAsTheTextBox) {
   alike("unselected by the reader");
   for (QAccessibleInterface* box : {old, view}) box->textInterface()->setCursorPosition(20);
   alike("caret set by the reader");
+}
+
+// A reader hears the line the arrows step to, while the text scrolls as
+// the text box's does.
+TEST_F(TextViewTest, UpAndDownMoveTheReadersCaretByLine) {
+  SetText(Sample());
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view_)->textInterface();
+  const auto line = [text] {
+    int start = 0, end = 0;
+    return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+  };
+  Both([](auto* box) { Key(box, Qt::Key_Down); });
+  EXPECT_EQ(line(), u"\tタブの後 (括弧) と句読点、\n"_qs);
+  Both([](auto* box) { Key(box, Qt::Key_Down); });
+  Both([](auto* box) { Key(box, Qt::Key_Up); });
+  EXPECT_EQ(line(), u"\tタブの後 (括弧) と句読点、\n"_qs);
+  ExpectAlike("after the arrows");
+}
+
+// A reader stepping by word, sentence or line anywhere, the end included,
+// gets an answer, also across empty lines and a text that ends in a break.
+TEST_F(TextViewTest, EveryStepOfAScreenReaderIsAnswered) {
+  for (const char* text : {"first line\n二行目 with clef.\n\nline\xE2\x80\xA8sep. end",
+                           "ends in a break\n", "", "\n\n"}) {
+    SCOPED_TRACE(text);
+    SetText(text);
+    testing::WalkEveryOffset(QAccessible::queryAccessibleInterface(view_));
+  }
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ TEST_F(VersionDialogTest, ShowsNameVersionAndIconWhereTheLayoutPutsThem) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   ExpectDialogOfTheOwner();
+  // A reader opening it hears what its labels say.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description),
+            u"QuorvaExplorer Ver 1.1 (C) 2026 Quorva Team"_qs);
 }
 
 TEST_F(VersionDialogTest, OpeningAgainBringsTheSameDialogAndDropsTheMainWindowAgain) {
