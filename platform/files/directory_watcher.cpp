@@ -200,8 +200,17 @@ void DirectoryWatcher::TakeAdded() {
     if (std::find(held.begin(), held.end(), watch) == held.end()) ::inotify_rm_watch(fd_, watch);
 }
 
+// Watches that came since are taken first, so that their events count. An
+// event that comes while the watches are still being added may be one of
+// theirs: it counts too.
 bool DirectoryWatcher::TakeEvents() {
   if (fd_ < 0) return false;
+  bool stillAdding;
+  {
+    std::lock_guard lock(adding_->mutex);
+    TakeAdded();
+    stillAdding = adding_->adding;
+  }
   alignas(inotify_event) std::array<char, 16384> buffer;
   bool relevant = false;
   bool lost = false;
@@ -210,7 +219,7 @@ bool DirectoryWatcher::TakeEvents() {
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
       relevant =
-          relevant || Relevant(*event, watches_.own) ||
+          relevant || stillAdding || Relevant(*event, watches_.own) ||
           ((event->mask & IN_MOVE_SELF) && std::find(watches_.above.begin(), watches_.above.end(),
                                                      event->wd) != watches_.above.end());
       lost = lost || (event->wd == watches_.own && (event->mask & kLostEvents));

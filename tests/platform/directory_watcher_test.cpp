@@ -88,6 +88,19 @@ TEST(DirectoryWatcher, AWatchThatComesForADirectoryLeftIsTakenBack) {
   })) << "the late watch stays";
 }
 
+// A change that comes after a late watch was added, before the window's
+// thread has taken it, is not passed over.
+TEST(DirectoryWatcher, AChangeBeforeALateWatchIsTakenCounts) {
+  testing::TempDir dir;
+  testing::Held held;
+  DirectoryWatcher watcher(nullptr, HoldingAddOf(dir.path(), held));
+  watcher.Watch(dir.path());
+  held.Release();
+  ASSERT_TRUE(Eventually([&] { return Inotify().inodes.count(InodeOf(dir.path())) == 1; }));
+  dir.Write("new.txt");
+  EXPECT_TRUE(watcher.TakeEvents());
+}
+
 // The descriptor goes with the watcher, but only once no worker can still
 // add a watch to it: a file opened meanwhile could have its number.
 TEST(DirectoryWatcher, ItsDescriptorClosesOnceNoWorkerCanUseIt) {
