@@ -53,7 +53,8 @@ OwnDefinitions FindOwn(const std::string& own) {
   if (platform::WritesUnderUsr(file.path))
     return {"", false,
             Quoted(file.path) +
-                "は /usr の下にあります。/usr はシステムのパッケージのもので、次の更新で元に戻ります。"};
+                "は /usr の下にあります。/usr "
+                "はシステムのパッケージのもので、次の更新で元に戻ります。"};
   return {file.path, file.exists, ""};
 }
 
@@ -70,7 +71,8 @@ DefinitionsFiles ChooseDefinitionsFiles(const DefinitionsPlaces& places, bool sh
     return {places.shipped, "",
             "定義ファイル" + Quoted(places.shipped) +
                 "に保存できません: このファイルには書き込めないか /usr の下にあり、"
-                "自分の定義ファイルを置くフォルダーもありません (HOME が絶対パスではありません)。" +
+                "自分の定義ファイルを置くフォルダーもありません (HOME "
+                "が設定されていないか、絶対パスではありません)。" +
                 Unchanged(),
             ""};
   if (!own.refusal.empty())

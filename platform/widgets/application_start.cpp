@@ -26,7 +26,7 @@ std::string EnvValue(const char* name) {
   ::_exit(1);
 }
 
-std::string_view ConnectionFailure(int error) {
+std::string ConnectionFailure(int error) {
   switch (error) {
     case XCB_CONN_CLOSED_PARSE_ERR:
       return Said("名前が正しくありません", "the name is not valid");
@@ -42,14 +42,14 @@ std::string_view ConnectionFailure(int error) {
 std::string X11DisplayProblem() {
   const std::string display = EnvValue("DISPLAY");
   if (display.empty())
-    return std::string(Said("画面がありません (DISPLAY が設定されていません)",
-                            "no display (DISPLAY is not set)"));
+    return Said("画面がありません (DISPLAY が設定されていません)",
+                "no display (DISPLAY is not set)");
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   const int error = xcb_connection_has_error(connection);
   xcb_disconnect(connection);
   if (error == 0) return {};
-  return std::string(Said("画面「", "cannot connect to the display \"")) + display +
-         std::string(Said("」に接続できません: ", "\": ")) + std::string(ConnectionFailure(error));
+  return Said("画面「", "cannot connect to the display \"") + display +
+         Said("」に接続できません: ", "\": ") + ConnectionFailure(error);
 }
 
 // While Qt makes its platform, its messages are held back: a failure then
@@ -102,11 +102,11 @@ ApplicationStart::ApplicationStart(const char* programPath) : arguments_{program
 
 std::unique_ptr<QApplication> ApplicationStart::MakeApplication() {
   const std::string plugin =
-      plugin_.empty() ? std::string(Said("既定のプラットフォームプラグイン", "default platform plugin"))
-                      : std::string(Said("プラットフォームプラグイン「", "platform plugin \"")) +
-                            plugin_ + std::string(Said("」", "\""));
-  fatalLine = name_ + std::string(Said(": Qt の", ": Qt's ")) + plugin +
-              std::string(Said("を読み込めないか、開始できません\n", " cannot be loaded or started\n"));
+      plugin_.empty()
+          ? Said("既定のプラットフォームプラグイン", "default platform plugin")
+          : Said("プラットフォームプラグイン「", "platform plugin \"") + plugin_ + Said("」", "\"");
+  fatalLine = name_ + Said(": Qt の", ": Qt's ") + plugin +
+              Said("を読み込めないか、開始できません\n", " cannot be loaded or started\n");
   std::vector<HeldMessage> messages;
   held = &messages;
   const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);

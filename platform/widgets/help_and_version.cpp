@@ -34,9 +34,8 @@ void AnswerHelpOrVersion(int argc, char** argv, const ProgramSummary& program) {
   if (!answer) return;
   if (std::fputs(answer->c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
     const std::string name(program.name);
-    const std::string_view what = Said("標準出力に書けません", "cannot write to standard output");
-    std::fprintf(stderr, "%s: %.*s: %s\n", name.c_str(), int(what.size()), what.data(),
-                 std::strerror(errno));
+    const std::string what = Said("標準出力に書けません", "cannot write to standard output");
+    std::fprintf(stderr, "%s: %s: %s\n", name.c_str(), what.c_str(), std::strerror(errno));
     std::exit(1);
   }
   std::exit(0);

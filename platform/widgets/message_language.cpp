@@ -17,8 +17,8 @@ std::string_view MessageLocale() {
   return {};
 }
 
-std::string_view Said(std::string_view japanese, std::string_view english) {
-  return IsJapanese(MessageLocale()) ? japanese : english;
+std::string Said(std::string_view japanese, std::string_view english) {
+  return std::string(IsJapanese(MessageLocale()) ? japanese : english);
 }
 
 }  // namespace quorva::platform

@@ -3,6 +3,7 @@
 // --version, a start that cannot go on): Japanese in a Japanese locale and
 // English otherwise. The windows are Japanese whatever the locale.
 
+#include <string>
 #include <string_view>
 
 namespace quorva::platform {
@@ -16,6 +17,6 @@ bool IsJapanese(std::string_view locale);
 std::string_view MessageLocale();
 
 // The text in the language of the locale's messages.
-std::string_view Said(std::string_view japanese, std::string_view english);
+std::string Said(std::string_view japanese, std::string_view english);
 
 }  // namespace quorva::platform

@@ -82,7 +82,7 @@ TEST(OwnFolder, OnlyTheUsersOwnFolderAndFileAreUsed) {
     R refusal;
     const char* culprit;  // under the test's folder
     bool exists = false;
-    const char* path = "";  // where it is read and written, when used
+    const char* path = "";      // where it is read and written, when used
     bool privateGroup = false;  // the groups count as the user's alone
   } cases[] = {
       {"the user's folder and file", false, [](Surroundings&) {}, R::kNone, "", true,
@@ -200,8 +200,8 @@ TEST(OwnFolder, OnlyTheUsersOwnFolderAndFileAreUsed) {
 // A group is the user's alone when the user is its one member, listed or by
 // the primary group.
 TEST(OwnFolder, APrivateGroupHasTheUserAsItsOneMember) {
-  const std::vector<Account> accounts = {{1000, 1000, "ann"}, {1001, 1001, "bob"},
-                                         {1002, 100, "cy"}, {1003, 100, "di"}};
+  const std::vector<Account> accounts = {
+      {1000, 1000, "ann"}, {1001, 1001, "bob"}, {1002, 100, "cy"}, {1003, 100, "di"}};
   const struct {
     const char* name;
     uid_t user;
