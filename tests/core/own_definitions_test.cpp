@@ -182,5 +182,42 @@ TEST(OwnDefinitions, AFolderAnotherUserMadeIsNeverReadNorWritten) {
   }
 }
 
+// XDG_CONFIG_HOME names a link in a shared folder that another user turned
+// to the user's Documents: the browser starts on the shipped file, says
+// once which link it passed over, and OK writes nothing there.
+TEST(OwnDefinitions, ALinkAnotherUserPlantedAboveIsNeverFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's link needs root to make";
+  BrowserFixture f;
+  ::chmod((f.root / "Quorva.dat").c_str(), 0444);
+  const std::string documents = f.root.MakeDir("home/Documents");
+  for (const std::string& folder : {f.root / "home", documents})
+    ::chown(folder.c_str(), testing::kNobody, testing::kNogroup);
+  const std::string planted = f.root / "config";
+  std::filesystem::create_symlink(documents, planted);
+  ASSERT_EQ(::lchown(planted.c_str(), 4242, 4242), 0);
+  ::chmod(f.root.path().c_str(), 0755);
+  const std::string failure = testing::AsOrdinaryUser([&]() -> std::string {
+    try {
+      f.Start();
+    } catch (const DefinitionsError& e) {
+      return std::string("did not start: ") + e.what();
+    }
+    const BrowserState& state = f.state();
+    const std::string notice = DefinitionsNotice({state.DefsPath, state.OwnDefsPath});
+    if (notice.find("「" + planted + "」は別のユーザー (uid 4242)が作ったリンク") ==
+        std::string::npos)
+      return "the start does not name the link: " + notice;
+    try {
+      f.browser->AcceptDefinitions(kEdited);
+      return "OK saved";
+    } catch (const DefinitionsError& e) {
+      if (std::string(e.what()).find(planted) == std::string::npos) return e.what();
+    }
+    return "";
+  });
+  EXPECT_EQ(failure, "");
+  EXPECT_FALSE(std::filesystem::exists(documents + "/quorva-explorer"));
+}
+
 }  // namespace
 }  // namespace quorva
