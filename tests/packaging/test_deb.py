@@ -142,7 +142,7 @@ class DebTest(unittest.TestCase):
         run(["dpkg-deb", "--extract", os.path.join(self.first, self.name.replace(
             "_", "-dbgsym_", 1) + ".deb"), root])
         producers = set()
-        for folder, _, names in os.walk(root):
+        for folder, _, names in os.walk(os.path.join(root, "usr", "lib", "debug")):
             for name in names:
                 strings = run(["readelf", "-z", "-p", ".debug_str", os.path.join(folder, name)],
                               errors="replace")
