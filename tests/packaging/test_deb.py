@@ -77,6 +77,8 @@ class DebTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="quorva-deb-")
+        # Also when a build fails, which tearDownClass would not see.
+        cls.addClassCleanup(shutil.rmtree, cls.tmp, True)
         # Folders of different names and depths: a build path that reached
         # the package would show as a difference. The first build makes the
         # source package too, for lintian.
@@ -89,10 +91,6 @@ class DebTest(unittest.TestCase):
             cls.checked_log, cls.unchecked_log = (build.result() for build in builds)
         cls.name = f"quorva-explorer_{project_version()}_amd64"
         cls.deb = os.path.join(cls.first, cls.name + ".deb")
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.tmp, ignore_errors=True)
 
     def field(self, name):
         return run(["dpkg-deb", "--field", self.deb, name]).strip()
