@@ -45,28 +45,58 @@ std::string Reason(const platform::OwnFile& file) {
 
 OwnDefinitions FindOwn(const std::string& own) {
   const platform::OwnFile file = platform::InspectOwnFile(own, ::geteuid());
-  if (file.refusal == platform::OwnRefusal::kNone) return {file.path, file.exists, ""};
-  return {"", false,
-          "定義ファイル" + Quoted(own) + "に保存できません: ユーザーのフォルダー" +
-              Quoted(platform::FolderOf(own)) + "は使いません。" + Reason(file) +
-              "。ほかのユーザーが置いた設定を読んだり、そこへ書いたりしないためです。"
-              "ファイルは変更していません。"};
+  if (file.refusal != platform::OwnRefusal::kNone)
+    return {"", false,
+            "ユーザーのフォルダー" + Quoted(platform::FolderOf(own)) + "は使いません。" +
+                Reason(file) +
+                "。ほかのユーザーが置いた設定を読んだり、そこへ書いたりしないためです。"};
+  if (platform::WritesUnderUsr(file.path))
+    return {"", false,
+            Quoted(file.path) +
+                "は /usr の下にあります。/usr "
+                "はシステムのパッケージのもので、次の更新で元に戻ります。"};
+  return {file.path, file.exists, ""};
+}
+
+std::string Unchanged() {
+  return "ファイルは変更していません。";
 }
 
 }  // namespace
 
 DefinitionsFiles ChooseDefinitionsFiles(const DefinitionsPlaces& places, bool shippedWritable,
                                         const OwnDefinitions& own) {
-  if (shippedWritable || places.own.empty()) return {places.shipped, places.shipped, ""};
-  if (!own.refusal.empty()) return {places.shipped, "", own.refusal};
-  return {own.exists ? own.path : places.shipped, own.path, ""};
+  if (shippedWritable) return {places.shipped, places.shipped, "", ""};
+  if (places.own.empty())
+    return {places.shipped, "",
+            "定義ファイル" + Quoted(places.shipped) +
+                "に保存できません: このファイルには書き込めないか /usr の下にあり、"
+                "自分の定義ファイルを置くフォルダーもありません (HOME "
+                "が設定されていないか、絶対パスではありません)。" +
+                Unchanged(),
+            ""};
+  if (!own.refusal.empty())
+    return {places.shipped, "",
+            "定義ファイル" + Quoted(places.own) + "に保存できません: " + own.refusal + Unchanged(),
+            own.refusal};
+  return {own.exists ? own.path : places.shipped, own.path, "", ""};
 }
 
+// /usr is the system's: an install there saves every user's extensions,
+// root's too, in the user's own folder.
 DefinitionsFiles LocateDefinitions(const DefinitionsPlaces& places) {
-  const bool shippedWritable = platform::MayWrite(places.shipped);
+  const bool shippedWritable =
+      platform::MayWrite(places.shipped) && !platform::WritesUnderUsr(places.shipped);
   const bool ownUsed = !shippedWritable && !places.own.empty();
   return ChooseDefinitionsFiles(places, shippedWritable,
                                 ownUsed ? FindOwn(places.own) : OwnDefinitions{});
+}
+
+std::string DefinitionsNotice(const DefinitionsPlaces& places) {
+  const DefinitionsFiles files = LocateDefinitions(places);
+  if (files.ownRefusal.empty()) return "";
+  return "自分の定義ファイル" + Quoted(places.own) + "は読みません: " + files.ownRefusal +
+         "代わりに" + Quoted(files.read) + "を読みます。定義画面の OK では保存できません。";
 }
 
 void LoadPlacedDefinitions(const DefinitionsPlaces& places, UserExtensions& ext) {

@@ -2,9 +2,11 @@
 // Whose Quorva.dat: the file beside the program wherever the user may write
 // it (a per-user install, a copied folder); under a system install the user's
 // own copy, which the first save makes, while the shipped file stays as it
-// is. The own copy is used only in a folder that is the user's alone: in one
-// that another user owns or may write, the shipped file is read and a save
-// is refused.
+// is. Under /usr that holds for root too: the file there is the system's,
+// which an upgrade puts back (a package keeps it under /etc, for the
+// administrator to edit, and links it in). The own copy is used only in a
+// folder that is the user's alone: in one that another user owns or may
+// write, the shipped file is read and a save is refused.
 
 #include <string>
 
@@ -18,7 +20,7 @@ struct DefinitionsPlaces {
 };
 
 // The own copy as found: where it is (its folders resolved), whether it
-// exists, and, when it may not be used, why, in a sentence that names the
+// exists, and, when it may not be used, why, in sentences that name the
 // folder or file refused.
 struct OwnDefinitions {
   std::string path;
@@ -28,19 +30,25 @@ struct OwnDefinitions {
 
 struct DefinitionsFiles {
   std::string read;
-  std::string write;    // "" when no file may be written
-  std::string refusal;  // then why
+  std::string write;       // "" when no file may be written
+  std::string refusal;     // then why, as a save says it
+  std::string ownRefusal;  // why the own copy is passed over, when it is
 };
 
 // The rule: the shipped file when the user may write it (or make it, where
-// it is missing); otherwise the own copy is written, and read once it
-// exists, unless it is refused: then the shipped file is read and nothing
-// written.
+// it is missing) and it is not under /usr; otherwise the own copy is
+// written, and read once it exists, unless it is refused or there is no
+// folder for it: then the shipped file is read and nothing written.
 DefinitionsFiles ChooseDefinitionsFiles(const DefinitionsPlaces& places, bool shippedWritable,
                                         const OwnDefinitions& own);
 
 // The rule on the file system as it is now, for the user running the browser.
 DefinitionsFiles LocateDefinitions(const DefinitionsPlaces& places);
+
+// Why the own copy is passed over now, in sentences that name the folder
+// refused and the file read instead, for the browser to say once at start;
+// "" when it is not.
+std::string DefinitionsNotice(const DefinitionsPlaces& places);
 
 // LoadDefinitions from the file the rule reads now.
 void LoadPlacedDefinitions(const DefinitionsPlaces& places, UserExtensions& ext);

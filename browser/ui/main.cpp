@@ -53,6 +53,10 @@ int RunBrowser(char** argv) {
     return app->exec();
   }
   window.show();
+  // The user's own file passed over is said once, as the save would.
+  const quorva::BrowserState& state = window.Core().State();
+  const std::string notice = quorva::DefinitionsNotice({state.DefsPath, state.OwnDefsPath});
+  if (!notice.empty()) quorva::platform::ShowWarning(notice);
   window.StartTimer();
   return app->exec();
 }

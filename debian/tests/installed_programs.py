@@ -31,11 +31,17 @@ def output(argv, **kwargs):
     return r.stdout
 
 
+def looked_up(argv):
+    """What xwininfo says, or "" when a window went while it looked."""
+    r = subprocess.run(argv, capture_output=True, text=True)
+    return r.stdout if r.returncode == 0 else ""
+
+
 def shown_window(title):
     """The id of the viewable window titled title, or None."""
-    tree = output(["xwininfo", "-root", "-tree"])
+    tree = looked_up(["xwininfo", "-root", "-tree"])
     for window in re.findall(r"^\s*(0x[0-9a-f]+) " + re.escape(f'"{title}"'), tree, re.M):
-        if "IsViewable" in output(["xwininfo", "-id", window]):
+        if "IsViewable" in looked_up(["xwininfo", "-id", window]):
             return window
     return None
 

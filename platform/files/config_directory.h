@@ -5,7 +5,10 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
+
+#include "platform/files/private_group.h"
 
 namespace quorva::platform {
 
@@ -20,7 +23,7 @@ enum class OwnRefusal {
   kNone,
   kOtherOwner,      // the culprit belongs to another user
   kOthersMayWrite,  // another user may write the culprit
-  kLinkByOther,     // the culprit is a link that another user made
+  kLinkByOther,     // the culprit is a link that another user made (not root)
   kLinkToNothing,   // the culprit is a link to nothing
   kUnreadable,      // the culprit cannot be inspected (error)
 };
@@ -38,17 +41,22 @@ struct OwnFile {
   int error = 0;        // the errno value, for kUnreadable
 };
 
-// Whether the file at path may hold the user's settings, as ssh treats its own
-// folder: the folder belongs to the user and nobody else may write it; so
-// every folder above it, except that those may belong to root, and one of
-// root's with the sticky bit (as /tmp) may be writable by all, since nobody
-// else may then take away what the user made in it. The file, where it
-// exists, belongs to the user and nobody else may write it. A link there is
-// the user's own (nobody else can write the folder), yet it is followed only
-// when the user made it and it ends at a file that passes the same test in
-// folders that do. A folder not made yet is judged by the nearest one above
-// it, since it will be made the user's own.
-OwnFile InspectOwnFile(const std::string& path, uid_t user);
+// Whether the group is the user's alone (IsPrivateGroup); tests name their own.
+using GroupJudge = std::function<bool(gid_t group, uid_t user)>;
+
+// Whether the file at path (absolute) may hold the user's settings: the
+// folder belongs to the user and nobody else may write it; so every folder
+// above it, except that those may belong to root, and one of root's with the
+// sticky bit (as /tmp) may be writable by all, since nobody else may then
+// take away what the user made in it. The file, where it exists, belongs to
+// the user and nobody else may write it. A group's right to write counts as
+// the user's own where the user is the group's one member. A link, in the
+// folders above as for the file itself, is followed only when the user or
+// root made it, and the file a link ends at passes the same test in folders
+// that do. A folder not made yet is judged by the nearest one above it,
+// since it will be made the user's own.
+OwnFile InspectOwnFile(const std::string& path, uid_t user,
+                       const GroupJudge& privateGroup = IsPrivateGroup);
 
 // Makes the folders of path that are missing, each for the user alone.
 // 0, or the errno value of the failure.

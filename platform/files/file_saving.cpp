@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "platform/files/path_parts.h"
@@ -22,11 +24,8 @@ bool MayMakeBeside(const std::string& path) {
 
 // The link's text, read relative to the folder the link stands in.
 int FollowLink(std::string& path) {
-  std::string text(4096, '\0');
-  const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
-  if (n < 0) return errno;
-  if (static_cast<std::size_t>(n) == text.size()) return ENAMETOOLONG;
-  text.resize(static_cast<std::size_t>(n));
+  std::string text;
+  if (const int error = ReadLink(path, text)) return error;
   path = text.starts_with('/') ? text : FolderOf(path) + "/" + text;
   return 0;
 }
@@ -75,9 +74,27 @@ int FillTemporary(int fd, const SaveTarget& target, std::string_view bytes) {
 
 }  // namespace
 
+int ReadLink(const std::string& path, std::string& text) {
+  text.assign(4096, '\0');
+  const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
+  if (n < 0) return errno;
+  if (static_cast<std::size_t>(n) == text.size()) return ENAMETOOLONG;
+  text.resize(static_cast<std::size_t>(n));
+  return 0;
+}
+
 bool MayWrite(const std::string& path) {
   if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return true;
   return errno == ENOENT && MayMakeBeside(path);
+}
+
+bool WritesUnderUsr(const std::string& path) {
+  const auto under = [](const std::string& p) { return p == "/usr" || p.starts_with("/usr/"); };
+  SaveTarget target;
+  if (under(path) || InspectSaveTarget(path, target) != 0) return under(path);
+  const std::unique_ptr<char, decltype(&std::free)> folder(
+      ::realpath(FolderOf(target.path).c_str(), nullptr), &std::free);
+  return under(folder ? std::string(folder.get()) + "/" : target.path);
 }
 
 int InspectSaveTarget(const std::string& path, SaveTarget& target) {

@@ -23,6 +23,13 @@ struct SaveTarget {
 // missing.
 bool MayWrite(const std::string& path);
 
+// The text of the link at path. 0, or the errno value of the failure.
+int ReadLink(const std::string& path, std::string& text);
+
+// Whether a save to path, its links followed, would write under /usr: that
+// holds what the system's packages put there, and an upgrade puts it back.
+bool WritesUnderUsr(const std::string& path);
+
 // Follows links from path to the file they end at (which need not exist).
 // 0, or the errno value of the failure.
 int InspectSaveTarget(const std::string& path, SaveTarget& target);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "platform/widgets/message_language.h"
 #include "platform/x11/prefer_x11.h"
 
 namespace quorva::platform {
@@ -28,23 +29,27 @@ std::string EnvValue(const char* name) {
 std::string ConnectionFailure(int error) {
   switch (error) {
     case XCB_CONN_CLOSED_PARSE_ERR:
-      return "名前が正しくありません";
+      return Said("名前が正しくありません", "the name is not valid");
     case XCB_CONN_CLOSED_INVALID_SCREEN:
-      return "その画面はありません";
+      return Said("その画面はありません", "there is no such screen");
     default:
-      return "X サーバーに届かないか、接続を断られました";
+      return Said("X サーバーに届かないか、接続を断られました",
+                  "the X server cannot be reached or refused the connection");
   }
 }
 
 // Why the X display cannot be used, or nothing when it can.
 std::string X11DisplayProblem() {
   const std::string display = EnvValue("DISPLAY");
-  if (display.empty()) return "画面がありません (DISPLAY が設定されていません)";
+  if (display.empty())
+    return Said("画面がありません (DISPLAY が設定されていません)",
+                "no display (DISPLAY is not set)");
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   const int error = xcb_connection_has_error(connection);
   xcb_disconnect(connection);
   if (error == 0) return {};
-  return "画面「" + display + "」に接続できません: " + ConnectionFailure(error);
+  return Said("画面「", "cannot connect to the display \"") + display +
+         Said("」に接続できません: ", "\": ") + ConnectionFailure(error);
 }
 
 // While Qt makes its platform, its messages are held back: a failure then
@@ -96,10 +101,12 @@ ApplicationStart::ApplicationStart(const char* programPath) : arguments_{program
 }
 
 std::unique_ptr<QApplication> ApplicationStart::MakeApplication() {
-  fatalLine = name_ + ": Qt の" +
-              (plugin_.empty() ? "既定のプラットフォームプラグイン"
-                               : "プラットフォームプラグイン「" + plugin_ + "」") +
-              "を読み込めないか、開始できません\n";
+  const std::string plugin =
+      plugin_.empty()
+          ? Said("既定のプラットフォームプラグイン", "default platform plugin")
+          : Said("プラットフォームプラグイン「", "platform plugin \"") + plugin_ + Said("」", "\"");
+  fatalLine = name_ + Said(": Qt の", ": Qt's ") + plugin +
+              Said("を読み込めないか、開始できません\n", " cannot be loaded or started\n");
   std::vector<HeldMessage> messages;
   held = &messages;
   const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);

@@ -1,5 +1,6 @@
 #pragma once
-// The end of a program that cannot go on from inside its event loop.
+// What a program tells on its own, from inside its event loop: an end when
+// it cannot go on, or a warning when it goes on without something.
 
 #include <string>
 
@@ -9,5 +10,9 @@ namespace quorva::platform {
 // the program's other windows from input, and leaves the event loop with
 // status 1 once the box is closed. Returns at once.
 void EndWithError(const std::string& message);
+
+// Writes message to stderr and shows it in a message box that leaves the
+// program's windows to be used. Returns at once.
+void ShowWarning(const std::string& message);
 
 }  // namespace quorva::platform

@@ -5,27 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/widgets/message_language.h"
+
 namespace quorva::platform {
-
-namespace {
-
-// ja, ja_JP, ja_JP.UTF-8, ja_JP@... but not another language that starts
-// with the same letters.
-bool IsJapanese(std::string_view locale) {
-  return locale.starts_with("ja") && (locale.size() == 2 || std::strchr("_.@", locale[2]));
-}
-
-// The locale the C library takes messages from: LC_ALL, else LC_MESSAGES,
-// else LANG, the first one set and not empty.
-std::string_view MessageLocale() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return value;
-  }
-  return {};
-}
-
-}  // namespace
 
 std::optional<std::string> HelpOrVersionAnswer(int argc, const char* const* argv,
                                                const ProgramSummary& program,
@@ -52,7 +34,8 @@ void AnswerHelpOrVersion(int argc, char** argv, const ProgramSummary& program) {
   if (!answer) return;
   if (std::fputs(answer->c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
     const std::string name(program.name);
-    std::fprintf(stderr, "%s: 標準出力に書けません: %s\n", name.c_str(), std::strerror(errno));
+    const std::string what = Said("標準出力に書けません", "cannot write to standard output");
+    std::fprintf(stderr, "%s: %s: %s\n", name.c_str(), what.c_str(), std::strerror(errno));
     std::exit(1);
   }
   std::exit(0);

@@ -9,6 +9,7 @@
 #include "tests/core/fakes.h"
 #include "tests/defs/loaded.h"
 #include "tests/support/ordinary_user.h"
+#include "tests/support/temp_dir.h"
 
 namespace quorva {
 namespace {
@@ -75,28 +76,64 @@ TEST(OwnDefinitions, TheRuleOfWhichFileIsReadAndWritten) {
   const DefinitionsPlaces places{"/usr/lib/q/Quorva.dat", "/home/u/.config/q/Quorva.dat"};
   const DefinitionsPlaces noOwn{places.shipped, ""};
   const OwnDefinitions missing{places.own, false, ""}, present{places.own, true, ""};
-  const OwnDefinitions refused{"", false, "not the user's folder"};
+  const OwnDefinitions refused{"", false, "not the user's folder. "};
   const struct {
     const char* name;
     DefinitionsPlaces places;
     bool shippedWritable;
     OwnDefinitions own;
     std::string read, write;
+    const char* says = "";  // in the save's refusal
   } cases[] = {
       {"per-user install", places, true, missing, places.shipped, places.shipped},
       {"per-user install ignores an own copy", places, true, present, places.shipped,
        places.shipped},
       {"system install before the first save", places, false, missing, places.shipped, places.own},
       {"system install after it", places, false, present, places.own, places.own},
-      {"no configuration folder", noOwn, false, {}, places.shipped, places.shipped},
-      {"a folder not the user's own", places, false, refused, places.shipped, ""},
+      {"no configuration folder", noOwn, false, {}, places.shipped, "", "HOME"},
+      {"a folder not the user's own", places, false, refused, places.shipped, "",
+       "not the user's folder. "},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     const DefinitionsFiles files = ChooseDefinitionsFiles(c.places, c.shippedWritable, c.own);
-    EXPECT_EQ(files.read, c.read) << c.name;
-    EXPECT_EQ(files.write, c.write) << c.name;
-    EXPECT_EQ(files.refusal, c.write.empty() ? refused.refusal : "") << c.name;
+    EXPECT_EQ(files.read, c.read);
+    EXPECT_EQ(files.write, c.write);
+    EXPECT_EQ(files.refusal.empty(), c.write != "") << files.refusal;
+    EXPECT_NE(files.refusal.find(c.says), std::string::npos) << files.refusal;
+    if (!c.write.empty()) continue;
+    EXPECT_NE(files.refusal.find(c.places.own.empty() ? c.places.shipped : c.places.own),
+              std::string::npos)
+        << files.refusal;
+    EXPECT_EQ(files.ownRefusal, c.own.refusal);
   }
+}
+
+// /usr holds the system's files, which an upgrade puts back: a program file
+// that is, or links to, one there is never written, also by root, who may
+// write it; the user's own file is, and a link of the user's own into /usr
+// is refused.
+TEST(OwnDefinitions, NothingUnderUsrIsWritten) {
+  testing::TempDir t;
+  const std::string system = "/usr/share/common-licenses/GPL-3";
+  ASSERT_TRUE(std::filesystem::exists(system));
+  const std::string shipped = t / "Quorva.dat";
+  std::filesystem::create_symlink(system, shipped);
+  const std::string folder = t.MakeDir("config/quorva-explorer");
+  ::chmod(folder.c_str(), 0700);
+  ::chmod((t / "config").c_str(), 0700);
+  const DefinitionsPlaces places{shipped, folder + "/Quorva.dat"};
+  DefinitionsFiles files = LocateDefinitions(places);
+  EXPECT_EQ(files.read, shipped);
+  EXPECT_EQ(files.write, places.own);
+  EXPECT_EQ(LocateDefinitions({"/usr/lib/quorva-explorer/Quorva.dat", places.own}).write,
+            places.own);
+
+  if (::geteuid() != 0) GTEST_SKIP() << "only root's own link may end in /usr";
+  std::filesystem::create_symlink(system, places.own);
+  files = LocateDefinitions(places);
+  EXPECT_EQ(files.write, "");
+  EXPECT_NE(files.refusal.find(system + "」は /usr の下"), std::string::npos) << files.refusal;
 }
 
 // Another user made the folder in a shared configuration folder, writable
@@ -143,6 +180,43 @@ TEST(OwnDefinitions, AFolderAnotherUserMadeIsNeverReadNorWritten) {
     EXPECT_EQ(std::filesystem::exists(victim) ? testing::FileBytes(victim) : "none",
               toExisting ? "export PATH\n" : "none");
   }
+}
+
+// XDG_CONFIG_HOME names a link in a shared folder that another user turned
+// to the user's Documents: the browser starts on the shipped file, says
+// once which link it passed over, and OK writes nothing there.
+TEST(OwnDefinitions, ALinkAnotherUserPlantedAboveIsNeverFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's link needs root to make";
+  BrowserFixture f;
+  ::chmod((f.root / "Quorva.dat").c_str(), 0444);
+  const std::string documents = f.root.MakeDir("home/Documents");
+  for (const std::string& folder : {f.root / "home", documents})
+    ::chown(folder.c_str(), testing::kNobody, testing::kNogroup);
+  const std::string planted = f.root / "config";
+  std::filesystem::create_symlink(documents, planted);
+  ASSERT_EQ(::lchown(planted.c_str(), 4242, 4242), 0);
+  ::chmod(f.root.path().c_str(), 0755);
+  const std::string failure = testing::AsOrdinaryUser([&]() -> std::string {
+    try {
+      f.Start();
+    } catch (const DefinitionsError& e) {
+      return std::string("did not start: ") + e.what();
+    }
+    const BrowserState& state = f.state();
+    const std::string notice = DefinitionsNotice({state.DefsPath, state.OwnDefsPath});
+    if (notice.find("「" + planted + "」は別のユーザー (uid 4242)が作ったリンク") ==
+        std::string::npos)
+      return "the start does not name the link: " + notice;
+    try {
+      f.browser->AcceptDefinitions(kEdited);
+      return "OK saved";
+    } catch (const DefinitionsError& e) {
+      if (std::string(e.what()).find(planted) == std::string::npos) return e.what();
+    }
+    return "";
+  });
+  EXPECT_EQ(failure, "");
+  EXPECT_FALSE(std::filesystem::exists(documents + "/quorva-explorer"));
 }
 
 }  // namespace

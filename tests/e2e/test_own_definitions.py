@@ -1,6 +1,7 @@
 """A system-wide install used by an ordinary user: the program's folder and
 its Quorva.dat belong to root, so the definition dialog's OK saves the user's
-own copy under ~/.config and leaves the shipped file as it was."""
+own copy under ~/.config and leaves the shipped file as it was; an own copy
+that is passed over is said at start."""
 
 import os
 import shutil
@@ -36,11 +37,14 @@ class OwnDefinitionsTest(unittest.TestCase):
             os.chown(folder, NOBODY, NOBODY)
         os.chmod(runtime, 0o700)
         self.x = XSession().__enter__()
-        self.proc = self.x.start(
+        self.start = lambda: self.x.start(
             ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
              os.path.join(self.program, "Quorva11")],
             cwd=files, extra_env={"HOME": self.home, "XDG_CONFIG_HOME": "",
                                   "XDG_RUNTIME_DIR": runtime})
+
+    def start_browser(self):
+        self.proc = self.start()
         self.main = self.x.wait_for_window(MAIN_TITLE)
         self.menu = menu_bar_height(self.x, self.main, CLIENT_HEIGHT_TWIPS)
 
@@ -49,6 +53,7 @@ class OwnDefinitionsTest(unittest.TestCase):
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def test_ok_saves_the_users_own_copy_and_leaves_the_shipped_file(self):
+        self.start_browser()
         x, y = BrowserSession.COMMAND9
         self.x.click(self.main, x, y + self.menu)
         dialog = self.x.wait_for_window("定義画面")
@@ -64,6 +69,26 @@ class OwnDefinitionsTest(unittest.TestCase):
         with open(self.shipped, newline="") as f:
             self.assertEqual(f.read(), SHIPPED)
         self.assertIsNone(self.proc.poll())
+
+    def test_an_own_copy_passed_over_is_said_once_at_start(self):
+        folder = os.path.join(self.home, ".config", "quorva-explorer")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "Quorva.dat"), "w", newline="") as f:
+            f.write('"own","AAA","BBB","CCC","DDD","EEE","FFF","GGG"\r\n')
+        for path in (os.path.dirname(folder), folder, os.path.join(folder, "Quorva.dat")):
+            os.chown(path, NOBODY, NOBODY)
+        os.chmod(folder, 0o777)
+        self.start_browser()
+        box = self.x.wait_for_window("Quorva11")
+        self.assertEqual(len(self.x.find_windows("Quorva11")), 1)
+        self.x.run(["xdotool", "windowactivate", "--sync", str(box), "key", "Return"])
+        self.x.wait_for(lambda: not self.x.find_windows("Quorva11"), 10, "the notice stayed")
+        self.assertIsNone(self.proc.poll(), "the browser ended with the notice")
+        self.proc.terminate()
+        message = self.proc.communicate(timeout=10)[1].decode()
+        self.assertEqual(message.count("は読みません"), 1, message)
+        self.assertIn(f"「{folder}」にはほかのユーザーも書き込めます (アクセス権 0777)", message)
+        self.assertIn(self.shipped, message)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,10 @@
 """How the real programs start: a display or platform that cannot be had
-ends them with one line on stderr and status 1; neither reads its command
+ends them with one line on stderr, in the locale's language, and status 1; neither reads its command
 line, Qt's own options included; the programs the browser starts get a PATH
 of absolute entries and no platform the browser chose for itself; a program
 folder too deep to be found is reported as such."""
 
+import itertools
 import os
 import shutil
 import subprocess
@@ -39,10 +40,13 @@ class StartFailureTest(unittest.TestCase):
         ]
         tmp = tempfile.mkdtemp(prefix="quorva-start-")
         self.addCleanup(shutil.rmtree, tmp, True)
+        # In the locale's language, as --help answers: English but in a
+        # Japanese locale.
+        locales = (("C.UTF-8", False), ("ja_JP.UTF-8", True))
         for program, _ in PROGRAMS:
-            for name, change, named in cases:
-                with self.subTest(program=program, case=name):
-                    env = dict(os.environ, XDG_RUNTIME_DIR=tmp, **change)
+            for (name, change, named), (locale, japanese) in itertools.product(cases, locales):
+                with self.subTest(program=program, case=name, locale=locale):
+                    env = dict(os.environ, XDG_RUNTIME_DIR=tmp, LC_ALL=locale, **change)
                     env = {k: v for k, v in env.items() if v is not None}
                     r = subprocess.run([os.path.join(BIN, program)], env=env, cwd=tmp,
                                        capture_output=True, timeout=30)
@@ -51,6 +55,7 @@ class StartFailureTest(unittest.TestCase):
                     self.assertEqual(len(lines), 1, lines)
                     self.assertTrue(lines[0].startswith(program + ": "), lines[0])
                     self.assertIn(named, lines[0])
+                    self.assertEqual(not lines[0].isascii(), japanese, lines[0])
 
 
 class StartTest(BrowserTestCase):

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/files/config_directory.h"
 #include "tests/support/ordinary_user.h"
@@ -56,6 +58,12 @@ struct Surroundings {
     Give(path, owner);
     return path;
   }
+  std::string Mine(const std::string& name) const {
+    const std::string path = t.MakeDir(name);
+    ::chmod(path.c_str(), 0700);
+    Give(path, user);
+    return path;
+  }
   void Link(const std::string& at, const std::string& to, uid_t owner) const {
     std::filesystem::remove_all(at);
     std::filesystem::create_symlink(to, at);
@@ -74,7 +82,8 @@ TEST(OwnFolder, OnlyTheUsersOwnFolderAndFileAreUsed) {
     R refusal;
     const char* culprit;  // under the test's folder
     bool exists = false;
-    const char* path = "";  // where it is read and written, when used
+    const char* path = "";      // where it is read and written, when used
+    bool privateGroup = false;  // the groups count as the user's alone
   } cases[] = {
       {"the user's folder and file", false, [](Surroundings&) {}, R::kNone, "", true,
        "config/quorva-explorer/Quorva.dat"},
@@ -91,6 +100,15 @@ TEST(OwnFolder, OnlyTheUsersOwnFolderAndFileAreUsed) {
       {"a folder its group may write", false,
        [](Surroundings& s) { ::chmod(s.folder.c_str(), 0770); }, R::kOthersMayWrite,
        "config/quorva-explorer"},
+      {"a folder only the user's private group may write", false,
+       [](Surroundings& s) { ::chmod(s.folder.c_str(), 0770); }, R::kNone, "", true,
+       "config/quorva-explorer/Quorva.dat", true},
+      {"a file only the user's private group may write", false,
+       [](Surroundings& s) { ::chmod(s.file.c_str(), 0664); }, R::kNone, "", true,
+       "config/quorva-explorer/Quorva.dat", true},
+      {"a folder all may write, though its group is the user's alone", false,
+       [](Surroundings& s) { ::chmod(s.folder.c_str(), 0777); }, R::kOthersMayWrite,
+       "config/quorva-explorer", false, "", true},
       {"a folder above that all may write", false,
        [](Surroundings& s) { ::chmod(s.config.c_str(), 0777); }, R::kOthersMayWrite, "config"},
       {"a folder above of another user", true, [](Surroundings& s) { s.Give(s.config, kOther); },
@@ -145,18 +163,64 @@ TEST(OwnFolder, OnlyTheUsersOwnFolderAndFileAreUsed) {
          s.Link(s.folder, theirs, s.user);
        },
        R::kOtherOwner, "theirs"},
+      // XDG_CONFIG_HOME as a link in a shared folder that another user
+      // turned to one of the user's folders.
+      {"the configuration folder through another user's link", true,
+       [](Surroundings& s) { s.Link(s.config, s.Mine("documents"), kOther); }, R::kLinkByOther,
+       "config"},
+      {"the configuration folder through root's link", true,
+       [](Surroundings& s) {
+         const std::string documents = s.Mine("documents");
+         s.Mine("documents/quorva-explorer");
+         s.Link(s.config, documents, 0);
+       },
+       R::kNone, "", false, "documents/quorva-explorer/Quorva.dat"},
+      {"the user's link to a file through another user's link above it", true,
+       [](Surroundings& s) {
+         s.Made("config/kept.dat", s.user);
+         s.Link(s.t / "via", s.config, kOther);
+         s.Link(s.file, s.t / "via/kept.dat", s.user);
+       },
+       R::kLinkByOther, "via"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.needsRoot && ::geteuid() != 0) continue;  // no other owner to give it to
     Surroundings s;
     c.change(s);
-    const OwnFile file = InspectOwnFile(s.file, s.user);
+    const OwnFile file =
+        InspectOwnFile(s.file, s.user, [&](gid_t, uid_t) { return c.privateGroup; });
     EXPECT_EQ(file.refusal, c.refusal);
     EXPECT_EQ(file.culprit, c.refusal == R::kNone ? "" : s.t / c.culprit);
     EXPECT_EQ(file.exists, c.exists);
     EXPECT_EQ(file.path, c.refusal == R::kNone ? s.t / c.path : "");
   }
+}
+
+// A group is the user's alone when the user is its one member, listed or by
+// the primary group.
+TEST(OwnFolder, APrivateGroupHasTheUserAsItsOneMember) {
+  const std::vector<Account> accounts = {
+      {1000, 1000, "ann"}, {1001, 1001, "bob"}, {1002, 100, "cy"}, {1003, 100, "di"}};
+  const struct {
+    const char* name;
+    uid_t user;
+    gid_t group;
+    std::vector<std::string> listed;
+    bool alone;
+  } cases[] = {
+      {"the user's primary group, nobody listed", 1000, 1000, {}, true},
+      {"the primary group, listing the user too", 1000, 1000, {"ann"}, true},
+      {"the primary group, listing another user", 1000, 1000, {"bob"}, false},
+      {"a group that lists the user alone", 1000, 2000, {"ann"}, true},
+      {"a group that lists the user and another", 1000, 2000, {"ann", "bob"}, false},
+      {"a primary group shared with another user", 1002, 100, {}, false},
+      {"a group with no member", 1000, 3000, {}, false},
+      {"another user's primary group", 1000, 1001, {}, false},
+      {"a user the database does not know", 4242, 4242, {}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UserAloneInGroup(c.user, c.group, c.listed, accounts), c.alone) << c.name;
 }
 
 TEST(OwnFolder, FoldersAreMadeForTheUserAlone) {

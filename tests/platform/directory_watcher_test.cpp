@@ -182,6 +182,9 @@ TEST(DirectoryWatcher, ReportsTheDirectoryDeletedRenamedOrClosed) {
     watcher.Watch(shown);
     change(shown);
     EXPECT_TRUE(watcher.TakeEvents());
+    // Opened again, for a user other than root to take it away.
+    std::error_code gone;
+    std::filesystem::permissions(shown, std::filesystem::perms::owner_all, gone);
     std::filesystem::remove_all(dir / "renamed");
     std::filesystem::remove_all(shown);
   }
