@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <new>
@@ -21,8 +22,11 @@ namespace quorva::platform {
 namespace {
 
 constexpr int kClosingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-// How long the started process waits for the window's process to close
-// after passing a signal on: a close takes milliseconds.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+// Sent by the window's process when it has crashed.
+constexpr int kToldSignal = SIGUSR1;
+// How long the started process waits for the window's process to go after
+// passing a signal on or being told of a crash: a close takes milliseconds.
 constexpr unsigned kCloseSeconds = 2;
 
 // Shared by the two processes.
@@ -39,8 +43,11 @@ Life* life = nullptr;
 int closingRead = -1;
 int closingWrite = -1;
 volatile sig_atomic_t closingSignal = 0;
+struct sigaction beforeCrash[NSIG];
+pid_t startedProcess = 0;
 pid_t windowProcess = 0;
-volatile sig_atomic_t passedOn = 0;
+// How the started process ends once it stops waiting.
+volatile sig_atomic_t endAfterWait = 0;
 
 void OnClosingSignals(void (*handler)(int)) {
   struct sigaction action {};
@@ -77,6 +84,28 @@ void AskToClose(int sig) {
   errno = saved;
 }
 
+// A crashed process may never reach its main thread's end: its core waits
+// for every thread, a stuck one too. So it says how it ends, no longer
+// goes with the started process (its core is not cut short), and crashes
+// on as it would have: a fault again, a signal sent raised again.
+void TellCrash(int sig, siginfo_t* info, void*) {
+  if (life != nullptr) {
+    life->end.store(sig);
+    ::prctl(PR_SET_PDEATHSIG, 0);
+    ::kill(startedProcess, kToldSignal);
+  }
+  ::sigaction(sig, &beforeCrash[sig], nullptr);
+  if (info->si_code <= 0) ::raise(sig);
+}
+
+void TellCrashes() {
+  struct sigaction action {};
+  action.sa_sigaction = TellCrash;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  for (const int sig : kCrashSignals) ::sigaction(sig, &action, &beforeCrash[sig]);
+}
+
 void TakeClosingSignals() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
@@ -85,16 +114,28 @@ void TakeClosingSignals() {
   OnClosingSignals(AskToClose);
 }
 
+// A thread stuck in the kernel keeps the process's descriptors: the
+// shell's pipe or terminal is let go of before the end is told, so that
+// whoever reads the program's output sees its end with the program's.
+// The messages may have a standard error of their own.
+void LetGoOfStandardDescriptors() {
+  const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (null < 0) return;
+  for (const int fd : {0, 1, 2, ::fileno(stderr)}) ::dup2(null, fd);
+  ::close(null);
+}
+
 [[noreturn]] void RunHere(const std::function<void()>& program) {
   TakeClosingSignals();
+  TellCrashes();
   program();
   EndWindowProcess(0);
 }
 
-void BecomeWindowProcess(pid_t parent, int ready) {
+void BecomeWindowProcess(int ready) {
   // Killed when the process that was started goes, however that goes.
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (::getppid() != parent) ::_exit(1);
+  if (::getppid() != startedProcess) ::_exit(1);
   ::pthread_mutex_lock(&life->mainThread);
   const char byte = 1;
   while (::write(ready, &byte, 1) < 0 && errno == EINTR) {
@@ -107,14 +148,21 @@ void BecomeWindowProcess(pid_t parent, int ready) {
 void PassOn(int sig) {
   const int saved = errno;
   ::kill(windowProcess, sig);
-  if (passedOn == 0) {
-    passedOn = sig;
+  if (endAfterWait == 0) {
+    endAfterWait = sig;
     ::alarm(kCloseSeconds);
   }
   errno = saved;
 }
 
-void StopWaiting(int) { EndAs(passedOn); }
+void ToldOfCrash(int) {
+  const int end = life->end.load();
+  if (end < 0) return;  // not from the window's process
+  endAfterWait = end;
+  ::alarm(kCloseSeconds);
+}
+
+void StopWaiting(int) { EndAs(endAfterWait); }
 
 // The exit code the kernel shows for a thread that has gone, in waitpid's
 // form: field 52 of its stat line.
@@ -143,6 +191,7 @@ int UntoldEnd(pid_t child) {
 [[noreturn]] void WaitForWindowProcess(pid_t child, int ready) {
   windowProcess = child;
   OnClosingSignals(PassOn);
+  ::signal(kToldSignal, ToldOfCrash);
   ::signal(SIGALRM, StopWaiting);
   char byte = 0;
   ssize_t got;
@@ -181,7 +230,7 @@ void RunEndingPromptly(const std::function<void()>& program) {
     life = nullptr;
     RunHere(program);
   }
-  const pid_t parent = ::getpid();
+  startedProcess = ::getpid();
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(ready[0]);
@@ -191,7 +240,7 @@ void RunEndingPromptly(const std::function<void()>& program) {
   }
   if (child == 0) {
     ::close(ready[0]);
-    BecomeWindowProcess(parent, ready[1]);
+    BecomeWindowProcess(ready[1]);
     RunHere(program);
   }
   ::close(ready[1]);
@@ -203,6 +252,7 @@ int ClosingRequests() { return closingRead; }
 void EndWindowProcess(int status) {
   const int sig = closingSignal;
   const int end = sig != 0 ? sig : W_EXITCODE(status & 0xff, 0);
+  LetGoOfStandardDescriptors();
   if (life != nullptr) life->end.store(end);
   EndAs(end);
 }

@@ -67,8 +67,10 @@ class EndingCase(BrowserTestCase):
     def assert_ends_as_the_windows_process_did(self):
         for sig in (signal.SIGSEGV, signal.SIGKILL):
             with self.subTest(signal=sig.name):
-                # No core is left in the folder.
-                proc = self.start(preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE,
+                # No core is left in the folder. A thread stuck in the kernel
+                # keeps a killed process's pipes: its output goes nowhere.
+                proc = self.start(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE,
                                                                         (0, 0)))
                 os.kill(program_pid(proc), sig)
                 proc.wait(10)
@@ -88,14 +90,14 @@ class EndingTest(EndingCase):
         self.addCleanup(os.close, read_end)
         self.addCleanup(os.close, write_end)
         cases = [
-            ("closed", {}, dict(stderr=subprocess.DEVNULL,
-                                preexec_fn=lambda: (os.close(1), os.close(2)))),
-            # Without a runtime folder Qt warns first thing.
-            ("full", {"XDG_RUNTIME_DIR": None}, dict(stderr=write_end)),
+            ("closed", dict(stderr=subprocess.DEVNULL,
+                            preexec_fn=lambda: (os.close(1), os.close(2)))),
+            ("full", dict(stderr=write_end)),
         ]
-        for name, env, popen in cases:
+        for name, popen in cases:
             with self.subTest(output=name):
-                proc = self.start(env, stdout=subprocess.DEVNULL, **popen)
+                # Without a runtime folder Qt warns first thing.
+                proc = self.start({"XDG_RUNTIME_DIR": None}, stdout=subprocess.DEVNULL, **popen)
                 time.sleep(2)
                 self.assertIsNone(proc.poll(), f"it ended with {proc.returncode}")
                 self.assertEqual(self.x.find_windows(TITLE), [self.window])
@@ -103,7 +105,8 @@ class EndingTest(EndingCase):
                 pid = self.x.run(["xprop", "-id", str(self.window), "_NET_WM_PID"])
                 self.assertEqual(int(pid.split("=")[1]), program_pid(proc))
                 self.assertNotEqual(program_pid(proc), proc.pid)
-                end(proc)
+                proc.terminate()
+                proc.wait(10)
                 XSession.wait_for(lambda: not self.x.find_windows(TITLE), 5, "it stayed open")
 
     def test_the_started_process_ends_as_the_windows_process_did(self):
@@ -136,9 +139,9 @@ class DeadDiskEndingTest(EndingCase):
             self.skipTest("no FUSE disk on this machine (root, /dev/fuse, python3-fuse)")
         self.disk = os.path.join(self.folder, b"dead")
         os.makedirs(self.disk)
-        server = subprocess.Popen([DEBIAN_PYTHON, SLOW_DISK, self.disk, "3600"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self.unmount, server)
+        self.server = subprocess.Popen([DEBIAN_PYTHON, SLOW_DISK, self.disk, "3600"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.unmount, self.server)
         XSession.wait_for(self.mounted, 10, "the dead disk was not mounted")
 
     def mounted(self):
@@ -154,16 +157,18 @@ class DeadDiskEndingTest(EndingCase):
 
     def start(self, extra_env=None, **popen):
         proc = super().start(extra_env, **popen)
-        # The drives' look at the disk's mount point waits on it.
-        tasks = f"/proc/{program_pid(proc)}/task"
+        # The folder list has the focus; its last line is the disk. Entered,
+        # it is read, and one of the disk's threads sleeps on the call.
+        self.x.key(self.window, "End", "Return")
+        tasks = f"/proc/{self.server.pid}/task"
 
-        def stuck():
+        def holds_a_call():
             for task in os.listdir(tasks):
                 with open(f"{tasks}/{task}/wchan") as f:
-                    if "request_wait_answer" in f.read():
+                    if "nanosleep" in f.read():
                         return True
             return False
-        XSession.wait_for(stuck, 10, "no thread waits on the disk")
+        XSession.wait_for(holds_a_call, 10, "the browser did not call the disk")
         return proc
 
     def test_a_stuck_worker_keeps_nothing_on_screen(self):
@@ -181,6 +186,8 @@ class DeadDiskEndingTest(EndingCase):
                 self.assertEqual(proc.returncode, status)
                 self.assertLess(took, ANSWER, f"{name}: the started process ended too late")
                 self.assert_window_gone_within(started, name)
+                # A pipe reading its output ends with it.
+                proc.communicate(timeout=5)
 
     def test_the_started_process_ends_as_the_windows_process_did(self):
         # The kernel keeps a killed process's window while a thread waits
