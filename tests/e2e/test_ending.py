@@ -57,10 +57,14 @@ class EndingCase(BrowserTestCase):
         open(os.path.join(self.folder, b"a.txt"), "wb").close()
 
     def start(self, extra_env=None, **popen):
+        # A killed browser's window stays while a thread of it waits on a disk.
+        before = set(self.x.find_windows(TITLE))
         proc = self.x.start([os.path.join(BIN, "Quorva11")], cwd=self.folder,
                             extra_env=extra_env, **popen)
         self.addCleanup(end, proc)
-        self.window = self.x.wait_for_window(TITLE)
+        self.window = XSession.wait_for(lambda: min(set(self.x.find_windows(TITLE)) - before,
+                                                    default=None),
+                                        15, "the browser's window did not appear")
         self.menu = menu_bar_height(self.x, self.window, 5010)
         return proc
 
@@ -77,7 +81,7 @@ class EndingCase(BrowserTestCase):
                 self.assertEqual(proc.returncode, -sig)
 
     def assert_window_gone_within(self, started, what):
-        XSession.wait_for(lambda: not self.x.find_windows(TITLE), 10,
+        XSession.wait_for(lambda: self.window not in self.x.find_windows(TITLE), 10,
                           f"{what}: the window stayed on screen")
         took = time.monotonic() - started
         print(f"{what}: the window went {took:.2f} s after", file=sys.stderr)
@@ -100,14 +104,14 @@ class EndingTest(EndingCase):
                 proc = self.start({"XDG_RUNTIME_DIR": None}, stdout=subprocess.DEVNULL, **popen)
                 time.sleep(2)
                 self.assertIsNone(proc.poll(), f"it ended with {proc.returncode}")
-                self.assertEqual(self.x.find_windows(TITLE), [self.window])
+                self.assertIn(self.window, self.x.find_windows(TITLE))
                 # A window manager's kill reaches the process that draws.
                 pid = self.x.run(["xprop", "-id", str(self.window), "_NET_WM_PID"])
                 self.assertEqual(int(pid.split("=")[1]), program_pid(proc))
                 self.assertNotEqual(program_pid(proc), proc.pid)
                 proc.terminate()
                 proc.wait(10)
-                XSession.wait_for(lambda: not self.x.find_windows(TITLE), 5, "it stayed open")
+                XSession.wait_for(lambda: self.window not in self.x.find_windows(TITLE), 5, "it stayed open")
 
     def test_the_started_process_ends_as_the_windows_process_did(self):
         self.assert_ends_as_the_windows_process_did()
@@ -127,7 +131,7 @@ class EndingTest(EndingCase):
         proc.wait(10)
         self.assertEqual(proc.returncode, -signal.SIGINT)
         XSession.wait_for(lambda: gone(window_process), 10, "the window's process stayed")
-        XSession.wait_for(lambda: not self.x.find_windows(TITLE), 10, "the window stayed")
+        XSession.wait_for(lambda: self.window not in self.x.find_windows(TITLE), 10, "the window stayed")
 
 
 class DeadDiskEndingTest(EndingCase):
