@@ -1,10 +1,10 @@
 """A small disk whose every answer takes DELAY seconds, standing in for a
 dead network share: run with Debian's python3 (python3-fuse) as
     slow_disk.py MOUNTPOINT DELAY [reads]
-It holds a folder "inside", a text "note.txt" and texts t01.txt to
-t03.txt, and stays in the foreground until it is unmounted or killed. With
-"reads", only opening and reading a file take DELAY: the disk lists at
-once, as a share whose files are locked."""
+It holds a folder "inside" and a text "note.txt", and stays in the
+foreground until it is unmounted or killed. With "reads", only opening and
+reading a file take DELAY: the disk lists at once, as a share whose files
+are locked, and holds the texts t01.txt to t03.txt too."""
 
 import errno
 import stat
@@ -15,7 +15,7 @@ import fuse
 
 fuse.fuse_python_api = (0, 2)
 
-FOLDERS = {"/": ["inside", "note.txt", "t01.txt", "t02.txt", "t03.txt"], "/inside": ["deep.txt"]}
+FOLDERS = {"/": ["inside", "note.txt"], "/inside": ["deep.txt"]}
 TEXTS = {"/note.txt": b"slowly\n", "/inside/deep.txt": b"deeper\n",
          "/t01.txt": b"one\n", "/t02.txt": b"two\n", "/t03.txt": b"three\n"}
 
@@ -59,6 +59,8 @@ def main():
     disk = SlowDisk()
     disk.delay = delay
     disk.only_reads = sys.argv[3:] == ["reads"]
+    if disk.only_reads:
+        FOLDERS["/"] += ["t01.txt", "t02.txt", "t03.txt"]
     # A disk in the mount table, as a share's block device or server would
     # make it; nothing cached, so that every call reaches us.
     disk.parse(["slow_disk", mount_point, "-f", "-o",

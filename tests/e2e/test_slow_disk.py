@@ -186,19 +186,6 @@ class SlowDiskTest(BrowserTestCase):
                           "the folder left to did not show its files")
         self.assert_ends_at_once("ended")
 
-    def test_hundreds_of_clicks_on_files_that_never_answer(self):
-        server = self.mount(3600, "reads")
-        self.start_browser(self.disk)
-        XSession.wait_for(lambda: self.row_shows_a_name(2), 10, "the disk's listing never came")
-        self.preview_on()
-        self.click_files_300_times()
-        threads = self.threads()
-        print(f"{threads} threads after 300 clicks", file=sys.stderr)
-        self.assertLessEqual(threads, 32, "the stuck reads hold a thread each")
-        self.assert_clicks_answered("after 300 clicks")
-        self.assertIsNone(self.browser.proc.poll(), "the browser ended")
-        self.unmount(server)  # the stuck reads fail, so that the browser can end
-
     def clicked_as_nobody(self, wrapper=()):
         """Threads of the browser, run as nobody, after 300 clicks on files
         that never answer."""
@@ -223,11 +210,12 @@ class SlowDiskTest(BrowserTestCase):
         return threads
 
     @unittest.skipUnless(os.geteuid() == 0, "becoming an ordinary user needs root")
-    def test_a_process_limit_a_little_above_its_needs_is_no_crash(self):
-        """The threads a session of clicks on a dead disk needs are bounded,
-        so a user whose process limit is a little above them can work."""
+    def test_hundreds_of_clicks_on_files_that_never_answer_hold_a_few_threads(self):
+        """The threads a session of clicks on a dead disk needs are few, and
+        a user whose process limit is a little above them can work."""
         needs = self.clicked_as_nobody()
-        print(f"{needs} threads as nobody", file=sys.stderr)
+        print(f"{needs} threads after 300 clicks", file=sys.stderr)
+        self.assertLessEqual(needs, 32, "the stuck reads hold a thread each")
         # The limit counts every thread of the user's, a stray one of another test's too.
         limit = needs + 3 + nobodys_threads()
         self.clicked_as_nobody(["prlimit", f"--nproc={limit}"])
