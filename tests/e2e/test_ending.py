@@ -57,14 +57,21 @@ class EndingCase(BrowserTestCase):
         open(os.path.join(self.folder, b"a.txt"), "wb").close()
 
     def start(self, extra_env=None, **popen):
-        # A killed browser's window stays while a thread of it waits on a disk.
-        before = set(self.x.find_windows(TITLE))
+        # Known by its process: a killed browser's window may stay while a
+        # thread of it waits on a disk, and once it goes its X id may be the
+        # next browser's.
         proc = self.x.start([os.path.join(BIN, "Quorva11")], cwd=self.folder,
                             extra_env=extra_env, **popen)
         self.addCleanup(end, proc)
-        self.window = XSession.wait_for(lambda: min(set(self.x.find_windows(TITLE)) - before,
-                                                    default=None),
-                                        15, "the browser's window did not appear")
+
+        def own_window():
+            for window in self.x.find_windows(TITLE):
+                pid = self.x.run(["xprop", "-id", str(window), "_NET_WM_PID"])
+                if pid.partition("= ")[2].strip() == str(program_pid(proc)):
+                    return window
+            return None
+
+        self.window = XSession.wait_for(own_window, 15, "the browser's window did not appear")
         self.menu = menu_bar_height(self.x, self.window, 5010)
         return proc
 
