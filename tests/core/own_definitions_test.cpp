@@ -18,6 +18,16 @@ using testing::BrowserFixture;
 
 const UserExtensions kEdited = {"TXT", "", "LONGER", "d", "e", "f", "g", "h"};
 
+// Starts the browser; "" once it has started, else why it did not.
+std::string Started(BrowserFixture& f) {
+  try {
+    f.Start();
+  } catch (const DefinitionsError& e) {
+    return std::string("did not start: ") + e.what();
+  }
+  return "";
+}
+
 TEST(OwnDefinitions, APerUserInstallKeepsTheFileBesideTheProgram) {
   BrowserFixture f;
   f.Start();
@@ -159,11 +169,7 @@ TEST(OwnDefinitions, AFolderAnotherUserMadeIsNeverReadNorWritten) {
     std::filesystem::create_symlink(victim, planted + "/Quorva.dat");
     ::chmod(f.root.path().c_str(), 0755);
     const std::string failure = testing::AsOrdinaryUser([&]() -> std::string {
-      try {
-        f.Start();
-      } catch (const DefinitionsError& e) {
-        return std::string("did not start: ") + e.what();
-      }
+      if (const std::string failed = Started(f); !failed.empty()) return failed;
       if (f.state().UserExt != testing::kExtensions) return "did not read the shipped file";
       try {
         f.browser->AcceptDefinitions(kEdited);
@@ -197,11 +203,7 @@ TEST(OwnDefinitions, ALinkAnotherUserPlantedAboveIsNeverFollowed) {
   ASSERT_EQ(::lchown(planted.c_str(), 4242, 4242), 0);
   ::chmod(f.root.path().c_str(), 0755);
   const std::string failure = testing::AsOrdinaryUser([&]() -> std::string {
-    try {
-      f.Start();
-    } catch (const DefinitionsError& e) {
-      return std::string("did not start: ") + e.what();
-    }
+    if (const std::string failed = Started(f); !failed.empty()) return failed;
     const BrowserState& state = f.state();
     const std::string notice = DefinitionsNotice({state.DefsPath, state.OwnDefsPath});
     if (notice.find("「" + planted + "」は別のユーザー (uid 4242)が作ったリンク") ==
