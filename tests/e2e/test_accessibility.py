@@ -98,9 +98,14 @@ class HelpViewerTest(AccessibleTest):
                          [("panel", "はじめに"), ("heading", "はじめに")])
         # Page 5 through its link: its blue word is read in its place.
         self.bus.act(self.app, find(tree, "link", "定義する"), "Press")
-        tree = self.page_titled("定義する")
-        body = [n["text"] for n in nodes(tree) if n["role"] == "label" and showing(n)
-                and "指定" in (n["text"] or "")]
+
+        def texts(t):
+            return [n["text"] for n in nodes(t) if n["role"] == "label" and showing(n)
+                    and "指定" in (n["text"] or "")]
+        # Its texts may come into the tree a moment after its title.
+        tree = self.wait(lambda t: find(t, "heading", "定義する") and texts(t),
+                         "the page '定義する' did not show its text")
+        body = texts(tree)
         self.assertEqual(len(body), 1, body)
         self.assertIn("種類を最大8種まで指定", body[0].replace(" ", ""))
         # A button hands the focus to the page, named by its title.
