@@ -162,7 +162,9 @@ void ToldOfCrash(int) {
   ::alarm(kCloseSeconds);
 }
 
-void StopWaiting(int) { EndAs(endAfterWait); }
+void StopWaiting(int) {
+  EndAs(endAfterWait);
+}
 
 // The exit code the kernel shows for a thread that has gone, in waitpid's
 // form: field 52 of its stat line.
@@ -188,11 +190,14 @@ int UntoldEnd(pid_t child) {
   return ExitCodeOf(child).value_or(W_EXITCODE(1, 0));
 }
 
-[[noreturn]] void WaitForWindowProcess(pid_t child, int ready) {
+// A closing signal that came since the fork, held back until then, is
+// passed on as soon as the mask before is set again.
+[[noreturn]] void WaitForWindowProcess(pid_t child, int ready, const sigset_t& before) {
   windowProcess = child;
   OnClosingSignals(PassOn);
   ::signal(kToldSignal, ToldOfCrash);
   ::signal(SIGALRM, StopWaiting);
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
   char byte = 0;
   ssize_t got;
   while ((got = ::read(ready, &byte, 1)) < 0 && errno == EINTR) {
@@ -204,8 +209,8 @@ int UntoldEnd(pid_t child) {
 }
 
 bool MakeLife() {
-  void* shared = ::mmap(nullptr, sizeof(Life), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                        -1, 0);
+  void* shared =
+      ::mmap(nullptr, sizeof(Life), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) return false;
   life = new (shared) Life;
   pthread_mutexattr_t attributes;
@@ -231,7 +236,14 @@ void RunEndingPromptly(const std::function<void()>& program) {
     RunHere(program);
   }
   startedProcess = ::getpid();
+  // Held back over the fork: one that came before the started process
+  // passes them on would end it without the window's process knowing.
+  sigset_t closing, before;
+  sigemptyset(&closing);
+  for (const int sig : kClosingSignals) sigaddset(&closing, sig);
+  ::sigprocmask(SIG_BLOCK, &closing, &before);
   const pid_t child = ::fork();
+  if (child <= 0) ::sigprocmask(SIG_SETMASK, &before, nullptr);
   if (child < 0) {
     ::close(ready[0]);
     ::close(ready[1]);
@@ -244,10 +256,12 @@ void RunEndingPromptly(const std::function<void()>& program) {
     RunHere(program);
   }
   ::close(ready[1]);
-  WaitForWindowProcess(child, ready[0]);
+  WaitForWindowProcess(child, ready[0], before);
 }
 
-int ClosingRequests() { return closingRead; }
+int ClosingRequests() {
+  return closingRead;
+}
 
 void EndWindowProcess(int status) {
   const int sig = closingSignal;
